@@ -1,0 +1,47 @@
+# Helpers shared by every subsystem's CMakeLists.txt.
+
+# talvera_core(nombre fuentes...): a toolkit-free library; Qt is not on its include path.
+function(talvera_core nombre)
+  add_library(${nombre}_core STATIC ${ARGN})
+  target_include_directories(${nombre}_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set_target_properties(${nombre}_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+# talvera_ui(nombre fuentes...): the subsystem's windows, linked with its core and the shell.
+function(talvera_ui nombre)
+  add_library(${nombre}_ui STATIC ${ARGN})
+  target_include_directories(${nombre}_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${nombre}_ui PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  if(TARGET ${nombre}_core)
+    target_link_libraries(${nombre}_ui PUBLIC ${nombre}_core)
+  endif()
+  if(NOT nombre STREQUAL "shell")
+    target_link_libraries(${nombre}_ui PUBLIC shell_ui)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TALVERA_UIS ${nombre}_ui)
+endfunction()
+
+# talvera_gtest(nombre fuentes... LIBS libs...): a GoogleTest program run by CTest.
+function(talvera_gtest nombre)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${nombre} PRIVATE ${A_LIBS} GTest::gtest_main)
+  target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
+                                               TALVERA_BUILD="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${nombre} DISCOVERY_TIMEOUT 30
+                       PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+endfunction()
+
+# talvera_qtest(nombre fuentes... LIBS libs...): a Qt Test program driving real windows, headless.
+function(talvera_qtest nombre)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+  target_link_libraries(${nombre} PRIVATE ${A_LIBS} Qt6::Test)
+  target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
+                                               TALVERA_BUILD="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${nombre} COMMAND ${nombre})
+  set_tests_properties(${nombre} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/pantalla-1024x768.json;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_MEDIA_BACKEND=gstreamer;TALVERA_SIN_SONIDO=1")
+endfunction()

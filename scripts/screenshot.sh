@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts talvera under Xvfb at 1024 × 768, waits, and saves a PNG of the whole screen.
+# Usage: scripts/screenshot.sh [salida.png] [segundos] [-- orden xdotool ...]
+set -euo pipefail
+salida=${1:-shot.png}
+espera=${2:-3}
+cd "$(dirname "$0")/.."
+pantalla=:99
+Xvfb $pantalla -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $programa $xvfb 2>/dev/null || true' EXIT
+sleep 1
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+DISPLAY=$pantalla ./build/talvera &
+programa=$!
+sleep "$espera"
+if [ $# -gt 3 ] && [ "$3" = "--" ]; then
+  shift 3
+  DISPLAY=$pantalla "$@"
+  sleep 1
+fi
+DISPLAY=$pantalla import -window root "$salida"
+echo "$salida"

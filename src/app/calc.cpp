@@ -1,0 +1,37 @@
+// talvera-calc: runs an exercise's computation on a data file, headless, and prints what the
+// exercise window would show.
+#include <iostream>
+#include <string>
+
+#include "shell/calc_shell.h"
+
+namespace {
+
+struct Orden {
+    const char* Nombre;
+    const char* Uso;
+    Subcomando Funcion;
+};
+
+const Orden Ordenes[] = {
+    {"formato", "formato VALOR PATRON", CalcFormato},
+    {"valor", "valor TEXTO", CalcValor},
+};
+
+void Ayuda(std::ostream& out) {
+    out << "Uso: talvera-calc SUBORDEN [ARGUMENTOS...]\nSubórdenes:\n";
+    for (const Orden& o : Ordenes) out << "  " << o.Uso << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help") {
+        Ayuda(std::cout);
+        return 0;
+    }
+    std::string nombre = argv[1];
+    for (const Orden& o : Ordenes)
+        if (nombre == o.Nombre) return o.Funcion(Argumentos(argv + 2, argv + argc), std::cout, std::cerr);
+    return ErrorUso(std::cerr, "suborden desconocida «" + nombre + "» (talvera-calc --help las lista).");
+}

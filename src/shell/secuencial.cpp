@@ -1,0 +1,153 @@
+#include "shell/secuencial.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell/cp1252.h"
+#include "shell/formato.h"
+
+EscritorSecuencial& EscritorSecuencial::Texto(const std::string& utf8) {
+    std::string t = Utf8ACp1252(utf8);
+    bytes_ += t;
+    columna_ += (int)t.size();
+    return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::TextoEntreComillas(const std::string& utf8) {
+    return Texto("\"" + utf8 + "\"");
+}
+
+EscritorSecuencial& EscritorSecuencial::Numero(double valor) { return Texto(TextoImpreso(valor)); }
+
+EscritorSecuencial& EscritorSecuencial::Zona() {
+    int siguiente = (columna_ / AnchoZona + 1) * AnchoZona;
+    bytes_.append(siguiente - columna_, ' ');
+    columna_ = siguiente;
+    return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::FinLinea() {
+    bytes_ += "\r\n";
+    columna_ = 0;
+    return *this;
+}
+
+LectorSecuencial::LectorSecuencial(std::string bytesCp1252) : b_(std::move(bytesCp1252)) {}
+
+bool LectorSecuencial::Fin() const {
+    size_t p = pos_;
+    while (p < b_.size() && (b_[p] == ' ' || b_[p] == '\t' || b_[p] == '\r' || b_[p] == '\n')) ++p;
+    return p >= b_.size();
+}
+
+bool LectorSecuencial::Fallar() {
+    fallo_ = true;
+    return false;
+}
+
+void LectorSecuencial::SaltarBlancos(bool tambienFinesDeLinea) {
+    while (pos_ < b_.size()) {
+        char c = b_[pos_];
+        if (c == ' ' || c == '\t' || (tambienFinesDeLinea && (c == '\r' || c == '\n')))
+            ++pos_;
+        else
+            break;
+    }
+}
+
+// After an item: blanks, then one comma or one line end.
+void LectorSecuencial::SaltarSeparador() {
+    SaltarBlancos(false);
+    if (pos_ >= b_.size()) return;
+    if (b_[pos_] == ',') {
+        ++pos_;
+    } else if (b_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < b_.size() && b_[pos_] == '\n') ++pos_;
+    } else if (b_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+bool LectorSecuencial::LeerNumero(double& valor) {
+    if (fallo_) return false;
+    SaltarBlancos(true);
+    size_t ini = pos_;
+    while (pos_ < b_.size() && b_[pos_] != ',' && b_[pos_] != ' ' && b_[pos_] != '\t' &&
+           b_[pos_] != '\r' && b_[pos_] != '\n')
+        ++pos_;
+    std::string t = b_.substr(ini, pos_ - ini);
+    if (t.empty()) return Fallar();
+    for (char& c : t)
+        if (c == 'd' || c == 'D') c = 'e';
+    char* fin = nullptr;
+    valor = std::strtod(t.c_str(), &fin);
+    bool soloDigitos = t.find_first_not_of("+-.0123456789eE") == std::string::npos;
+    if (!soloDigitos || fin != t.c_str() + t.size()) return Fallar();
+    SaltarSeparador();
+    return true;
+}
+
+bool LectorSecuencial::LeerTexto(std::string& utf8) {
+    if (fallo_) return false;
+    SaltarBlancos(true);
+    if (pos_ >= b_.size()) return Fallar();
+    std::string t;
+    if (b_[pos_] == '"') {
+        size_t cierre = b_.find('"', pos_ + 1);
+        if (cierre == std::string::npos) return Fallar();
+        t = b_.substr(pos_ + 1, cierre - pos_ - 1);
+        pos_ = cierre + 1;
+    } else {
+        size_t ini = pos_;
+        while (pos_ < b_.size() && b_[pos_] != ',' && b_[pos_] != '\r' && b_[pos_] != '\n') ++pos_;
+        t = b_.substr(ini, pos_ - ini);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    }
+    SaltarSeparador();
+    utf8 = Cp1252AUtf8(t);
+    return true;
+}
+
+bool LectorSecuencial::LeerLinea(std::string& utf8) {
+    if (fallo_) return false;
+    if (pos_ >= b_.size()) return Fallar();
+    size_t fin = b_.find('\n', pos_);
+    size_t corte = fin == std::string::npos ? b_.size() : fin;
+    std::string t = b_.substr(pos_, corte - pos_);
+    if (!t.empty() && t.back() == '\r') t.pop_back();
+    pos_ = fin == std::string::npos ? b_.size() : fin + 1;
+    utf8 = Cp1252AUtf8(t);
+    return true;
+}
+
+bool LeerFichero(const std::string& ruta, std::string& bytes) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return false;
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+bool GuardarAtomico(const std::string& ruta, const std::string& bytes) {
+    std::string plantilla = ruta + ".tmp-XXXXXX";
+    int fd = mkstemp(plantilla.data());
+    if (fd < 0) return false;
+    bool bien = true;
+    size_t escrito = 0;
+    while (bien && escrito < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + escrito, bytes.size() - escrito);
+        if (n <= 0) bien = false;
+        else escrito += (size_t)n;
+    }
+    bien = bien && fsync(fd) == 0;
+    bien = close(fd) == 0 && bien;
+    // mkstemp makes the file private; a saved document gets the usual permissions.
+    bien = bien && chmod(plantilla.c_str(), 0644) == 0;
+    if (bien && std::rename(plantilla.c_str(), ruta.c_str()) == 0) return true;
+    std::remove(plantilla.c_str());
+    return false;
+}
