@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+#include "glossary/calc_glossary.h"
+#include "quiz/calc_quiz.h"
 #include "shell/calc_shell.h"
 
 namespace {
@@ -16,6 +18,8 @@ struct Orden {
 const Orden Ordenes[] = {
     {"formato", "formato VALOR PATRON", CalcFormato},
     {"valor", "valor TEXTO", CalcValor},
+    {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
+    {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };
 
 void Ayuda(std::ostream& out) {

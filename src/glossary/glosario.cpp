@@ -1,0 +1,96 @@
+#include "glossary/glosario.h"
+
+#include <algorithm>
+
+#include "quiz/texto_contenido.h"
+#include "shell/cp1252.h"
+#include "shell/redondeo.h"
+
+namespace {
+
+std::string Campo(const std::string& utf8, int largo) {
+    std::string bytes = Utf8ACp1252(utf8);
+    bytes.resize(largo, ' ');
+    return bytes;
+}
+
+// p(r): the first len(s) characters of the record's term, in upper case.
+std::string Comienzo(FicheroGlosario& fichero, int r, size_t largo) {
+    RegistroGlosario registro;
+    fichero.Leer(r, registro);
+    return MayusculasCp1252(Utf8ACp1252(registro.Termino)).substr(0, largo);
+}
+
+}  // namespace
+
+std::string MayusculasCp1252(const std::string& bytes) {
+    std::string r = bytes;
+    for (char& c : r) {
+        const auto b = (unsigned char)c;
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+            c = (char)(b - 0x20);
+        else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+            c = (char)(b - 0x10);
+        else if (b == 0xFF)  // ÿ
+            c = (char)0x9F;
+    }
+    return r;
+}
+
+std::string ClaveTermino(const std::string& terminoUtf8) {
+    return MayusculasCp1252(Campo(terminoUtf8, LargoTermino));
+}
+
+FicheroGlosario::FicheroGlosario(const std::string& ruta) : f_(ruta, std::ios::binary) {
+    abierto_ = (bool)f_;
+    if (!abierto_) return;
+    f_.seekg(0, std::ios::end);
+    largo_ = std::max<long long>(0, f_.tellg());
+    numTerminos_ = (int)RedondeoPar((double)largo_ / LargoRegistroGlosario);
+}
+
+bool FicheroGlosario::Leer(int r, RegistroGlosario& registro) {
+    if (r < 1 || r > numTerminos_) return false;
+    const long long inicio = (long long)(r - 1) * LargoRegistroGlosario;
+    std::string bytes(std::min<long long>(LargoRegistroGlosario, largo_ - inicio), ' ');
+    f_.clear();
+    f_.seekg(inicio);
+    f_.read(bytes.data(), (std::streamsize)bytes.size());
+    bytes.resize(LargoRegistroGlosario, ' ');
+    registro.Termino = Cp1252AUtf8(bytes.substr(0, LargoTermino));
+    registro.Definicion = Cp1252AUtf8(bytes.substr(LargoTermino));
+    return true;
+}
+
+int BuscarTermino(FicheroGlosario& fichero, const std::string& texto) {
+    const int n = fichero.NumTerminos();
+    if (n == 0) return 0;
+    const std::string s = MayusculasCp1252(Utf8ACp1252(SinEspacios(texto)));
+    // floor(n / 2 + 0.5) and floor(0.5 + d / 2) in whole numbers.
+    int mid = (n + 1) / 2, low = 0, high = n;
+    for (int vez = 0; vez < 20; ++vez) {
+        const std::string p = Comienzo(fichero, mid, s.size());
+        if (p == s) break;
+        if (p < s)
+            low = mid;
+        else
+            high = mid;
+        mid = low + (high - low + 1) / 2;
+    }
+    while (mid > 1) {
+        --mid;
+        if (Comienzo(fichero, mid, s.size()) < s) {
+            ++mid;
+            break;
+        }
+    }
+    return mid;
+}
+
+std::string CodificarGlosario(const std::vector<RegistroGlosario>& registros) {
+    std::string bytes;
+    bytes.reserve(registros.size() * LargoRegistroGlosario);
+    for (const RegistroGlosario& r : registros)
+        bytes += Campo(r.Termino, LargoTermino) + Campo(r.Definicion, LargoDefinicion);
+    return bytes;
+}

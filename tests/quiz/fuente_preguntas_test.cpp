@@ -1,0 +1,112 @@
+#include "quiz/fuente_preguntas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "quiz/texto_contenido.h"
+
+namespace {
+
+using Fuente = std::vector<std::string>;
+
+// A sound chapter of ten questions; the correct answer of question q is (q mod 4) + 1.
+Fuente Capitulo() {
+    Fuente f{"# Capítulo 7. Comportamiento de compra"};
+    for (int q = 1; q <= 10; ++q) {
+        f.push_back("P: ¿Pregunta " + std::to_string(q) + "?");
+        for (int a = 1; a <= 4; ++a)
+            f.push_back((a == q % 4 + 1 ? "*" : "") + std::to_string(a) + ": Respuesta " + std::to_string(q) +
+                        "." + std::to_string(a));
+        if (q < 10) f.push_back("");
+    }
+    return f;
+}
+
+// Line numbers (from 1) of question q and of its answer a, and the line itself.
+int LineaP(int q) { return 6 * q - 4; }
+int LineaR(int q, int a) { return LineaP(q) + a; }
+std::string& Linea(Fuente& f, int numero) { return f[numero - 1]; }
+
+std::string Texto(const Fuente& f) {
+    std::string t;
+    for (const std::string& l : f) t += l + "\r\n";
+    return t;
+}
+
+TEST(FuentePreguntas, LlenaElRegistro) {
+    Fuente f = Capitulo();
+    Linea(f, LineaR(4, 2)) = "2: " + std::string(200, 'x');           // question 4, answer 2 at the limit...
+    Linea(f, LineaP(5)) = "P:   " + std::string(197, 'a') + "¿é?  ";  // ...and accents count as one character
+    RegistroCapitulo r;
+    std::vector<std::string> errores;
+    ASSERT_TRUE(LeerFuenteCapitulo(Texto(f), 7, "capitulo07.txt", r, errores)) << errores.front();
+    EXPECT_EQ(r.Pregunta[0], "¿Pregunta 1?");
+    EXPECT_EQ(r.Pregunta[4], std::string(197, 'a') + "¿é?");
+    EXPECT_EQ(r.Respuesta[IndiceRespuesta(3, 2)], "Respuesta 3.2");
+    EXPECT_EQ(r.Respuesta[IndiceRespuesta(10, 4)], "Respuesta 10.4");
+    EXPECT_EQ(r.Respuesta[IndiceRespuesta(4, 2)], std::string(200, 'x'));
+    for (int q = 1; q <= 10; ++q) EXPECT_EQ(r.Correcta[q - 1], q % 4 + 1);
+}
+
+TEST(FuentePreguntas, RechazaFuentesMalFormadas) {
+    struct Caso {
+        const char* Nombre;
+        std::function<void(Fuente&)> Cambio;
+        std::vector<std::string> Errores;
+    };
+    const std::string c = "capitulo07.txt:";
+    const Caso casos[] = {
+        {"falta una respuesta",
+         [](Fuente& f) { f.erase(f.begin() + LineaR(2, 4) - 1); },
+         {c + "8: capítulo 7, pregunta 2: falta la respuesta 4"}},
+        {"respuesta vacia",
+         [](Fuente& f) { Linea(f, LineaR(3, 1)) = "1:"; },
+         {c + "15: capítulo 7, pregunta 3: la respuesta 1 está vacía"}},
+        {"ninguna correcta",
+         [](Fuente& f) { Linea(f, LineaR(5, 2)).erase(0, 1); },
+         {c + "26: capítulo 7, pregunta 5: ninguna respuesta está marcada con «*» como correcta"}},
+        {"varias correctas",
+         [](Fuente& f) { Linea(f, LineaR(5, 4)).insert(0, "*"); },
+         {c + "26: capítulo 7, pregunta 5: hay varias respuestas marcadas con «*» como correctas"}},
+        {"pregunta larga",
+         [](Fuente& f) { Linea(f, LineaP(6)) = "P: " + std::string(201, 'x'); },
+         {c + "32: capítulo 7, pregunta 6: la pregunta tiene 201 caracteres (máximo 200)"}},
+        {"respuesta larga con acentos",
+         [](Fuente& f) {
+             Linea(f, LineaR(6, 4)) = "4: " + std::string(150, 'x') + "ñóñóñ" + std::string(50, 'x');
+         },
+         {c + "36: capítulo 7, pregunta 6: la respuesta 4 tiene 205 caracteres (máximo 200)"}},
+        {"fuera de windows-1252",
+         [](Fuente& f) { Linea(f, LineaR(7, 1)) = "1: Oferta → demanda"; },
+         {c + "39: capítulo 7, pregunta 7: la respuesta 1 tiene caracteres que no existen en Windows-1252"}},
+        {"nueve preguntas",
+         [](Fuente& f) { f.resize(f.size() - 6); },
+         {"capitulo07.txt: capítulo 7: tiene 9 preguntas (deben ser 10)"}},
+        {"once preguntas",
+         [](Fuente& f) {
+             f.insert(f.end(), {"", "P: ¿Otra?", "*1: a", "2: b", "3: c", "4: d"});
+         },
+         {"capitulo07.txt: capítulo 7: tiene 11 preguntas (deben ser 10)"}},
+        {"quinta respuesta",
+         [](Fuente& f) { f.insert(f.begin() + 6, "5: Otra"); },
+         {c + "7: línea no reconocida: «5: Otra»"}},
+        {"respuesta repetida",
+         [](Fuente& f) { Linea(f, LineaR(8, 3)) = "2: Otra vez"; },
+         {c + "47: capítulo 7, pregunta 8: la respuesta 2 está repetida",
+          c + "44: capítulo 7, pregunta 8: falta la respuesta 3"}},
+        {"respuesta antes de la pregunta",
+         [](Fuente& f) { f.insert(f.begin() + 1, "1: Suelta"); },
+         {c + "2: línea no reconocida: «1: Suelta»"}},
+    };
+    for (const Caso& caso : casos) {
+        Fuente f = Capitulo();
+        caso.Cambio(f);
+        RegistroCapitulo r;
+        std::vector<std::string> errores;
+        EXPECT_FALSE(LeerFuenteCapitulo(Texto(f), 7, "capitulo07.txt", r, errores)) << caso.Nombre;
+        EXPECT_EQ(errores, caso.Errores) << caso.Nombre;
+    }
+}
+
+}  // namespace
