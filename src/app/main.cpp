@@ -1,11 +1,34 @@
+#include <unistd.h>
+
 #include <QApplication>
-#include <QLabel>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "sample_size/tmuestra.h"
+#include "shell/frmdocument.h"
+#include "shell/frmsplash.h"
+#include "shell/menu.h"
+
+// The exercises and the start-up options the menus open.
+static void RegistrarVentanas() {
+    RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarAlSalirMenu(DescargarTmuestra);
+}
 
 int main(int argc, char** argv) {
+    // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
-    QLabel ventana(QStringLiteral("MARKETING: Talvera"));
-    ventana.setWindowTitle(QStringLiteral("MARKETING: Talvera"));
-    ventana.resize(640, 480);
-    ventana.show();
+    QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
+    QTranslator botones;
+    if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&botones);
+
+    RegistrarVentanas();
+    frmSplash inicio;
+    QObject::connect(&inicio, &frmSplash::Salida, &app, &QApplication::quit);
+    inicio.show();
+    inicio.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,172 @@
+#include "shell/dialogos.h"
+
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QQueue>
+
+#include "shell/moduej.h"
+
+namespace {
+
+struct EstadoPrueba {
+    bool Capturando = false;
+    bool ImpresoraSimulada = false;
+    QStringList Mensajes;
+    QQueue<QString> Ficheros;
+    QStringList Filtros;
+    QList<Dialogos::DocumentoImpreso> Impresiones;
+};
+
+EstadoPrueba& Prueba() {
+    static EstadoPrueba estado;
+    return estado;
+}
+
+QString RespuestaEnCola(const QString& filtro) {
+    Prueba().Filtros << filtro;
+    return Prueba().Ficheros.isEmpty() ? QString() : Prueba().Ficheros.dequeue();
+}
+
+constexpr double TwipsPorPulgada = 1440.0;
+
+}  // namespace
+
+void MostrarMensaje(QWidget* padre, const QString& texto, const QString& titulo) {
+    if (Prueba().Capturando) {
+        Prueba().Mensajes << texto;
+        return;
+    }
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
+    caja.exec();
+}
+
+QString FiltroQt(const QString& filtro) { return filtro.section(QLatin1Char('|'), 0, 0).trimmed(); }
+
+QString PedirFicheroAbrir(QWidget* padre, const QString& filtro) {
+    if (Prueba().Capturando) return RespuestaEnCola(filtro);
+    return QFileDialog::getOpenFileName(padre, QString(), QString(), FiltroQt(filtro));
+}
+
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro) {
+    if (Prueba().Capturando) return RespuestaEnCola(filtro);
+    return QFileDialog::getSaveFileName(padre, QString(), QString(), FiltroQt(filtro));
+}
+
+struct Documento::Datos {
+    QPrinter Impresora{QPrinter::HighResolution};
+    QPainter Pintor;
+    bool Abierto = false;
+    bool Simulado = false;
+    int MargenX = 0, MargenY = 0, Y = 0;  // twips
+    QFont Fuente;
+    Dialogos::DocumentoImpreso Registro;
+
+    double PixelesPorTwip() const { return Impresora.resolution() / TwipsPorPulgada; }
+    int Dispositivo(int twips) const { return qRound(twips * PixelesPorTwip()); }
+    int AltoLinea() const {
+        return qRound(QFontMetricsF(Fuente, &Impresora).lineSpacing() / PixelesPorTwip());
+    }
+};
+
+Documento::Documento(QWidget* padre, QPageLayout::Orientation orientacion) : d_(new Datos) {
+    d_->Impresora.setPageOrientation(orientacion);
+    d_->Registro.Orientacion = orientacion;
+    const bool hayImpresora = !Prueba().Capturando && !QPrinterInfo::defaultPrinter().isNull();
+    if (Prueba().Capturando && Prueba().ImpresoraSimulada) {
+        d_->Simulado = d_->Abierto = true;
+        return;
+    }
+    if (!hayImpresora) {
+        const QString pdf = PedirFicheroGuardar(padre, FiltroPdf);
+        if (pdf.isEmpty()) return;
+        d_->Impresora.setOutputFormat(QPrinter::PdfFormat);
+        d_->Impresora.setOutputFileName(pdf);
+    }
+    d_->Abierto = d_->Pintor.begin(&d_->Impresora);
+}
+
+Documento::~Documento() { Fin(); }
+
+bool Documento::Abierto() const { return d_->Abierto; }
+
+int Documento::AnchoTwips() const {
+    return qRound(d_->Impresora.pageRect(QPrinter::DevicePixel).width() / d_->PixelesPorTwip());
+}
+
+int Documento::AltoTwips() const {
+    return qRound(d_->Impresora.pageRect(QPrinter::DevicePixel).height() / d_->PixelesPorTwip());
+}
+
+void Documento::Margenes(int izquierdaTwips, int arribaTwips) {
+    d_->MargenX = izquierdaTwips;
+    d_->MargenY = d_->Y = arribaTwips;
+}
+
+void Documento::Fuente(const QFont& fuente) {
+    d_->Fuente = fuente;
+    if (d_->Abierto && !d_->Simulado) d_->Pintor.setFont(fuente);
+}
+
+void Documento::Linea(const QString& texto) {
+    if (!d_->Abierto) return;
+    const int alto = d_->AltoLinea();
+    if (d_->Y + alto > AltoTwips() && d_->Y > d_->MargenY) NuevaPagina();
+    d_->Registro.Lineas << texto;
+    d_->Registro.Fuentes << d_->Fuente;
+    if (!d_->Simulado) {
+        const int base = d_->Dispositivo(d_->Y) + QFontMetrics(d_->Fuente, &d_->Impresora).ascent();
+        d_->Pintor.drawText(d_->Dispositivo(d_->MargenX), base, texto);
+    }
+    d_->Y += alto;
+}
+
+void Documento::Imagen(const QImage& imagen, int xTwips, int yTwips) {
+    if (!d_->Abierto) return;
+    d_->Registro.Imagenes << imagen;
+    d_->Registro.PosicionesImagenes << QPoint(xTwips, yTwips);
+    if (d_->Simulado) return;
+    const QRect destino(d_->Dispositivo(xTwips), d_->Dispositivo(yTwips),
+                        d_->Dispositivo(imagen.width() * TwipsPorPixel),
+                        d_->Dispositivo(imagen.height() * TwipsPorPixel));
+    d_->Pintor.drawImage(destino, imagen);
+}
+
+void Documento::NuevaPagina() {
+    if (!d_->Abierto) return;
+    d_->Registro.Lineas << QStringLiteral("\f");
+    d_->Registro.Fuentes << d_->Fuente;
+    if (!d_->Simulado) d_->Impresora.newPage();
+    d_->Y = d_->MargenY;
+}
+
+void Documento::Fin() {
+    if (!d_->Abierto) return;
+    d_->Abierto = false;
+    if (!d_->Simulado) d_->Pintor.end();
+    if (Prueba().Capturando) Prueba().Impresiones << d_->Registro;
+}
+
+namespace Dialogos {
+
+void Capturar() { Prueba().Capturando = true; }
+bool Capturando() { return Prueba().Capturando; }
+QStringList Mensajes() { return Prueba().Mensajes; }
+
+void Limpiar() {
+    auto& p = Prueba();
+    p.Mensajes.clear();
+    p.Ficheros.clear();
+    p.Filtros.clear();
+    p.Impresiones.clear();
+}
+
+void SiguienteFichero(const QString& ruta) { Prueba().Ficheros.enqueue(ruta); }
+QStringList FiltrosPedidos() { return Prueba().Filtros; }
+void SimularImpresora(bool simular) { Prueba().ImpresoraSimulada = simular; }
+QList<DocumentoImpreso> Impresiones() { return Prueba().Impresiones; }
+
+}  // namespace Dialogos

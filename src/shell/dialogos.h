@@ -1,0 +1,95 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPageLayout>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+class QPainter;
+class QPrinter;
+
+// The things a test cannot click go through these seams: message boxes, open/save dialogs and
+// the printer. In capture mode (tests) messages are recorded instead of shown and file dialogs
+// take their answers from a queue.
+
+// A message box with one OK button.
+void MostrarMensaje(QWidget* padre, const QString& texto,
+                    const QString& titulo = QStringLiteral("MARKETING: Talvera"));
+
+// Open and save dialogs with the system's one-entry filter ("Demanda  (*.dda) |*.dda").
+// They add no extension; an empty result means the user cancelled.
+QString PedirFicheroAbrir(QWidget* padre, const QString& filtro);
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro);
+
+// The Qt form of a one-entry filter: the text before the bar ("Demanda  (*.dda)").
+QString FiltroQt(const QString& filtro);
+
+// A document for the default printer. With no printer installed it goes to a PDF file that
+// the user names in a save dialog; if that dialog is cancelled nothing is printed and every
+// call is ignored. Printer errors are ignored too: a window never stops because of them.
+// Positions are in twips from the top-left corner of the printable area.
+class Documento {
+public:
+    explicit Documento(QWidget* padre, QPageLayout::Orientation orientacion = QPageLayout::Portrait);
+    ~Documento();  // ends the document if Fin was not called
+    Documento(const Documento&) = delete;
+    Documento& operator=(const Documento&) = delete;
+
+    bool Abierto() const;
+    // Size of the printable area, in twips.
+    int AnchoTwips() const;
+    int AltoTwips() const;
+
+    // Origin shift: text lines start at this left margin and, on every page, at this top.
+    void Margenes(int izquierdaTwips, int arribaTwips);
+    void Fuente(const QFont& fuente);
+    // One line of text at the current position; a line that does not fit starts a new page.
+    void Linea(const QString& texto = QString());
+    // An image at its natural size (one screen pixel = 15 twips), its top-left corner at (x, y).
+    void Imagen(const QImage& imagen, int xTwips, int yTwips);
+    void NuevaPagina();
+    // Ends the document, which sends it to the printer.
+    void Fin();
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
+
+// The filter of the PDF file asked for when there is no printer.
+inline const QString FiltroPdf = QStringLiteral("Documento PDF  (*.pdf) |*.pdf");
+
+namespace Dialogos {
+
+// Capture mode, for tests: messages are recorded, file dialogs answer from the queue.
+void Capturar();
+bool Capturando();
+// Texts of the messages shown since the last Limpiar.
+QStringList Mensajes();
+// Forgets recorded messages, queued file answers and recorded documents.
+void Limpiar();
+// The answer of the next open/save dialog (an empty path = cancel). With an empty queue a
+// dialog in capture mode is cancelled.
+void SiguienteFichero(const QString& ruta);
+// Filters of the dialogs asked for so far (to check that a window used the right one).
+QStringList FiltrosPedidos();
+
+// What a printed document contained.
+struct DocumentoImpreso {
+    QPageLayout::Orientation Orientacion = QPageLayout::Portrait;
+    QStringList Lineas;  // text lines in order; a new page adds the line "\f"
+    QList<QImage> Imagenes;
+    QList<QPoint> PosicionesImagenes;  // in twips
+    QList<QFont> Fuentes;              // font of each text line
+};
+// Makes the program behave as if a default printer were installed that records every document
+// in Impresiones() (no PDF dialog). Without it, capture mode follows the no-printer policy.
+void SimularImpresora(bool simular = true);
+// Documents printed so far (to the simulated printer or to a PDF), since the last Limpiar.
+QList<DocumentoImpreso> Impresiones();
+
+}  // namespace Dialogos

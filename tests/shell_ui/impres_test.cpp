@@ -1,0 +1,159 @@
+#include "shell/impres.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "shell/dialogos.h"
+#include "shell/moduej.h"
+
+using namespace Qt::StringLiterals;
+
+// The results window: clipboard, printer and file outputs of a caller's report.
+class TestImpres : public QObject {
+    Q_OBJECT
+
+    const QString informe = u"  AÑO 1 - Trimestre 2\r\nVentas       1.200 €\r\nMárgen\t  25,50 %"_s;
+    QTemporaryDir carpeta;
+
+    static QByteArray Leer(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase() { Dialogos::Capturar(); }
+    void init() {
+        Dialogos::Limpiar();
+        Dialogos::SimularImpresora(false);
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Impres*>(w)) delete w;
+    }
+
+    void ventanaMaximizadaConElInforme() {
+        Impres* w = Impres::Mostrar();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->windowTitle(), u"IMPRESIÓN DE RESULTADOS"_s);
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QCOMPARE(Impres::Mostrar(), w);
+        w->FijarTexto(informe);
+        QCOMPARE(w->Texto(), informe);
+        QCOMPARE(w->Text1()->font().pointSize(), 9);
+        w->FijarTamanoLetra(10);
+        QCOMPARE(w->Text1()->font().pointSize(), 10);
+        QVERIFY(!w->Text1()->isReadOnly());
+        // The report fills the window above the 495-twip strip of buttons.
+        QCOMPARE(w->Text1()->width(), w->width() - 16);
+        QCOMPARE(w->Text1()->height(), w->height() - 33 - 26);
+        QVERIFY(w->BotonCancelar()->mapTo(w, QPoint()).y() > w->Text1()->geometry().bottom());
+    }
+
+    void ficheroEnWindows1252ConCrLf() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(informe);
+        const QString ruta = carpeta.filePath(u"INFORME.TXT"_s);
+        for (int vez = 0; vez < 2; ++vez) {
+            Dialogos::SiguienteFichero(ruta);
+            QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        }
+        QCOMPARE(Dialogos::FiltrosPedidos(), QStringList(2, u"Texto (*.TXT)|*.TXT"_s));
+        QCOMPARE(Dialogos::Mensajes(), QStringList(2, u"Fichero guardado como: "_s + ruta));
+        const QByteArray esperado =
+            "  A\xD1O 1 - Trimestre 2\r\nVentas       1.200 \x80\r\nM\xE1rgen\t  25,50 %\r\n";
+        QCOMPARE(Leer(ruta), esperado);
+        QVERIFY(w->isVisible());
+    }
+
+    void ficheroCanceladoOFallidoNoDiceNada() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(informe);
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);  // empty queue: cancelled
+        Dialogos::SiguienteFichero(carpeta.filePath(u"no-existe/INFORME.TXT"_s));
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    void portapapeles() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(informe);
+        QTest::mouseClick(w->BotonPortapapeles(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString(informe).replace(u"\r\n"_s, u"\n"_s));
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList{
+                     u"Tabla transferida al portapapeles. Para recuperar su contenido sobre un cuadro de "
+                     u"texto, pulse el botón derecho del ratón y selecciones 'Pegar'. Utilice tipo de letra "
+                     u"Courier New, para conseguir que las columnas de la tabla estén alineadas."_s});
+    }
+
+    void impresoraImprimeElTextoEditado() {
+        Dialogos::SimularImpresora();
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(u"Línea 1\r\nLínea 2"_s);
+        w->Text1()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->Text1(), u"x"_s);
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        const auto impresos = Dialogos::Impresiones();
+        QCOMPARE(impresos.size(), 1);
+        QCOMPARE(impresos[0].Orientacion, QPageLayout::Portrait);
+        QCOMPARE(impresos[0].Lineas, (QStringList{u"Línea 1"_s, u"Línea 2x"_s}));
+        QCOMPARE(impresos[0].Fuentes[0].family(), u"Courier New"_s);
+        QCOMPARE(impresos[0].Fuentes[0].pointSize(), 10);
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+    }
+
+    void informeLargoSeReparteEnPaginas() {
+        Dialogos::SimularImpresora();
+        Impres* w = Impres::Mostrar();
+        QStringList lineas;
+        for (int i = 1; i <= 150; ++i) lineas << QString::number(i);
+        w->FijarTexto(lineas.join(u"\r\n"_s));
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        const QStringList impresas = Dialogos::Impresiones().value(0).Lineas;
+        const qsizetype saltos = impresas.count(u"\f"_s);
+        QVERIFY(saltos >= 1);
+        QCOMPARE(impresas.size(), 150 + saltos);
+        QStringList sinSaltos = impresas;
+        sinSaltos.removeAll(u"\f"_s);
+        QCOMPARE(sinSaltos, lineas);
+    }
+
+    void sinImpresoraVaAlPdfQueSeNombra() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(informe);
+        const QString pdf = carpeta.filePath(u"informe.pdf"_s);
+        Dialogos::SiguienteFichero(pdf);
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        QCOMPARE(Dialogos::FiltrosPedidos(), QStringList{u"Documento PDF  (*.pdf) |*.pdf"_s});
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(pdftotext.waitForFinished());
+        const QString leido = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(leido.contains(u"AÑO 1 - Trimestre 2"_s), qPrintable(leido));
+        QVERIFY(leido.contains(u"Ventas       1.200 €"_s));
+        // Cancelling the PDF name prints nothing.
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Impresiones().size(), 1);
+    }
+
+    void cancelarYEscCierran() {
+        QPointer<Impres> w = Impres::Mostrar();
+        QTest::mouseClick(w->BotonCancelar(), Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        w = Impres::Mostrar();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClick(w->Text1(), Qt::Key_Escape);
+        QTRY_VERIFY(!w);
+    }
+};
+
+QTEST_MAIN(TestImpres)
+#include "impres_test.moc"
