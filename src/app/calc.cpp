@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
 #include "quiz/calc_quiz.h"
 #include "shell/calc_shell.h"
@@ -18,6 +19,8 @@ struct Orden {
 const Orden Ordenes[] = {
     {"formato", "formato VALOR PATRON", CalcFormato},
     {"valor", "valor TEXTO", CalcValor},
+    {"demanda", "demanda FICHERO.dda MODELO [POTENCIAL]", CalcDemanda},
+    {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "demand/analdem.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
@@ -11,6 +12,7 @@
 
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
+    RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarAlSalirMenu(DescargarTmuestra);
 }

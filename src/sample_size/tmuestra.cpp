@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,19 +15,13 @@
 
 #include "shell/menu.h"
 #include "shell/moduej.h"
+#include "shell/regional.h"
 
 namespace {
 
 // Width in twips of the label and value-box columns, shared by both population frames.
 constexpr int AnchoRotulo = 3300;
 constexpr int AnchoCaja = 1350;
-
-// The regional decimal and grouping characters; a C/POSIX system shows the Spanish ones.
-Separadores SeparadoresSistema() {
-    QLocale sistema = QLocale::system();
-    if (sistema.language() == QLocale::C) return {};
-    return {sistema.decimalPoint().toStdString(), sistema.groupSeparator().toStdString()};
-}
 
 QLabel* Rotulo(const QString& texto, int anchoTwips = 0) {
     auto* rotulo = new QLabel(texto);

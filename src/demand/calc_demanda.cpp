@@ -1,0 +1,83 @@
+#include "demand/calc_demanda.h"
+
+#include <ostream>
+
+#include "demand/estimacion.h"
+#include "demand/ingresos.h"
+#include "shell/filtros.h"
+#include "shell/formato.h"
+
+namespace {
+
+// The demand window after "&Abrir": its rows 1..n and its variable.
+struct VentanaDemanda {
+    std::vector<FilaDemanda> Filas;
+    VariableExplicativa Variable;
+};
+
+// Opens the file as "&Abrir" does, printing the message that its "Actualizar gráfica" shows.
+bool Abrir(const std::string& ruta, VentanaDemanda& w, std::ostream& out, std::ostream& err) {
+    std::string bytes;
+    if (!AbrirFichero(ruta, bytes, err)) return false;
+    LecturaDemanda l = LeerDatosDemanda(bytes);
+    w.Variable.EsPrecio = !l.OtroInstrumento;
+    w.Variable.Nombre = l.Nombre;
+    if (l.NumObservaciones > 0) w.Filas.resize(l.NumObservaciones);
+    for (size_t i = 0; i < l.X.size(); ++i) w.Filas[i] = {TextoNumero(l.X[i]), TextoNumero(l.Q[i])};
+    if (l.Completa && w.Filas.size() == 1) Mensaje(out, MensajeInsuficiente);
+    return true;
+}
+
+// A text typed key by key into a field that uses FiltroDecimal.
+std::string Tecleado(const std::string& texto) {
+    std::string r;
+    for (unsigned char c : texto)
+        if (int k = FiltroDecimal(c)) r += (char)k;
+    return r;
+}
+
+}  // namespace
+
+int CalcDemanda(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2 || args.size() > 3)
+        return ErrorUso(err, "uso: demanda FICHERO.dda MODELO [POTENCIAL]");
+    double modelo = -1;
+    if (!NumeroArgumento(args[1], modelo) || modelo != (int)modelo || modelo < 0 || modelo >= NumModelos)
+        return ErrorUso(err, "el modelo debe ser un número entero de 0 a 7.");
+    VentanaDemanda w;
+    if (!Abrir(args[0], w, out, err)) return SalidaError;
+    EntradaEstimacion e;
+    e.Filas = w.Filas;
+    e.Variable = w.Variable;
+    e.Potencial = args.size() == 3 ? Tecleado(args[2]) : "";
+    EstimacionDemanda r = EstimarDemanda((int)modelo, e);
+    for (const std::string& m : r.Mensajes) Mensaje(out, m);
+    if (!r.Mensajes.empty()) return SalidaMensaje;
+    out << (r.Hecha ? r.Titulo : TituloGraficaInicial) << "\n";
+    out << r.Serie.LineaCoeficientes << "\n";
+    for (const std::string& c : r.Columna3) out << c << "\n";
+    return SalidaBien;
+}
+
+int CalcIngresos(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2 || args.size() > 3) return ErrorUso(err, "uso: ingresos FICHERO.dda COSTE [PRECIO]");
+    VentanaDemanda w;
+    if (!Abrir(args[0], w, out, err)) return SalidaError;
+    std::string coste = Tecleado(args[1]), precio = args.size() == 3 ? Tecleado(args[2]) : "";
+    std::vector<FilaIngresos> tabla = TablaIngresos(w.Filas, w.Variable.EsPrecio, coste, precio);
+    if (w.Filas.empty()) return SalidaBien;
+    std::string mensaje;
+    if (TablaIncompleta(w.Filas))
+        mensaje = MensajeIncompleta;
+    else if (ComprobarIngresos(w.Variable.EsPrecio, coste, precio, mensaje) == CampoIngresos::Ninguno &&
+             GraficaIngresos(w.Filas, w.Variable, coste, precio, AnchoGrafica, AltoGrafica, {},
+                             AnchoTextoAproximado)
+                 .Insuficiente)
+        mensaje = MensajeInsuficiente;
+    if (!mensaje.empty()) {
+        Mensaje(out, mensaje);
+        return SalidaMensaje;
+    }
+    for (const FilaIngresos& f : tabla) out << f.Ingresos << "\t" << f.Costes << "\t" << f.Beneficios << "\n";
+    return SalidaBien;
+}
