@@ -9,31 +9,20 @@
 #include "shell/dibujos.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
+#include "shell/rotulos.h"
 
 namespace {
 
 QPointer<QWidget> titulo;
 QPointer<QWidget> trabajo;
 
-QLabel* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
-               int ancho, int alto) {
-    auto* l = new QLabel(texto, padre);
-    l->setFont(fuente);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    ColocarTwips(l, x, y, ancho, alto);
-    return l;
+void Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
+            int ancho, int alto) {
+    ColocarTwips(Rotulo(padre, texto, fuente, color), x, y, ancho, alto);
 }
 
-QLabel* Imagen(QWidget* padre, const QPixmap& dibujo, int x, int y, int lado) {
-    auto* l = new QLabel(padre);
-    l->setPixmap(dibujo);
-    l->setScaledContents(true);
-    ColocarTwips(l, x, y, lado, lado);
-    return l;
+void Imagen(QWidget* padre, const QPixmap& dibujo, int x, int y, int lado) {
+    ColocarTwips(Imagen(padre, dibujo), x, y, lado, lado);
 }
 
 }  // namespace

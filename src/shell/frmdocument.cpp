@@ -8,6 +8,7 @@
 #include "shell/etiqueta.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
+#include "shell/rotulos.h"
 
 namespace {
 
@@ -24,20 +25,6 @@ const QString Credito = QStringLiteral("Departamento de Comercialización e Inve
 
 QFont Letra(const QString& familia, int puntos, bool negrita, bool cursiva = false) {
     return QFont(familia, puntos, negrita ? QFont::Bold : QFont::Normal, cursiva);
-}
-
-template <class T>
-T* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color,
-          Qt::Alignment alineacion = Qt::AlignCenter) {
-    auto* l = new T(texto, padre);
-    l->setFont(fuente);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/frmdocument.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
+#include "shell/rotulos.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ protected:
         DibujarSimboloSalida(pintor, rect());
     }
 };
-
-QLabel* Imagen(QWidget* padre, const QPixmap& dibujo) {
-    auto* l = new QLabel(padre);
-    l->setPixmap(dibujo);
-    l->setScaledContents(true);
-    return l;
-}
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color) {
-    auto* l = new QLabel(texto, padre);
-    l->setFont(fuente);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
 
 }  // namespace
 
