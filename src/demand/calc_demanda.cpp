@@ -42,7 +42,7 @@ int CalcDemanda(const Argumentos& args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2 || args.size() > 3)
         return ErrorUso(err, "uso: demanda FICHERO.dda MODELO [POTENCIAL]");
     double modelo = -1;
-    if (!NumeroArgumento(args[1], modelo) || modelo != (int)modelo || modelo < 0 || modelo >= NumModelos)
+    if (!NumeroArgumento(args[1], modelo) || modelo < 0 || modelo >= NumModelos || modelo != (int)modelo)
         return ErrorUso(err, "el modelo debe ser un número entero de 0 a 7.");
     VentanaDemanda w;
     if (!Abrir(args[0], w, out, err)) return SalidaError;

@@ -1,7 +1,5 @@
 #include "demand/datos_demanda.h"
 
-#include <cmath>
-
 #include "shell/formato.h"
 #include "shell/redondeo.h"
 #include "shell/secuencial.h"

@@ -39,7 +39,6 @@ ResultadoAjuste Rechazo(const char* mensaje, bool deseleccionar = false) {
 // The quadratic: normal equations solved by inverting M with Gauss-Jordan beside the identity.
 ResultadoAjuste AjusteCuadratico(const std::vector<double>& x, const std::vector<double>& q) {
     size_t n = x.size();
-    if (n < 3) return Rechazo(MensajeTresObservaciones);
     if (std::set<double>(x.begin(), x.end()).size() < 3) return Rechazo(MensajeTresValoresX);
     if (TodosIguales(q)) return Rechazo(MensajeQIguales);
     double S1 = 0, S2 = 0, S3 = 0, S4 = 0, T0 = 0, T1 = 0, T2 = 0;
@@ -122,6 +121,15 @@ ResultadoAjuste AjusteTransformado(int modelo, const std::vector<double>& x, con
     return r;
 }
 
+// The refusals that need only n and MaxQ, not the observations themselves: the potential and the
+// quadratic's count. No message when neither applies.
+ResultadoAjuste ComprobacionPrevia(int modelo, size_t n, double maxQ, double potencial) {
+    bool conPotencial = modelo == ExponencialModificada || modelo == Logistica || modelo == Gompertz;
+    if (conPotencial && potencial <= maxQ) return Rechazo(MensajePotencial, true);
+    if (modelo == Cuadratica && n < 3) return Rechazo(MensajeTresObservaciones);
+    return {};
+}
+
 bool Finito(const AjusteDemanda& a) {
     bool bien =
         std::isfinite(a.CoefA) && std::isfinite(a.CoefB) && std::isfinite(a.CoefR) && std::isfinite(a.R2Cuad);
@@ -170,8 +178,9 @@ double AjusteDemanda::Estimar(double x) const {
 
 ResultadoAjuste AjustarModelo(int modelo, const std::vector<double>& obsX, const std::vector<double>& obsQ,
                               double maxQ, double potencial) {
-    bool conPotencial = modelo == ExponencialModificada || modelo == Logistica || modelo == Gompertz;
-    if (conPotencial && potencial <= maxQ) return Rechazo(MensajePotencial, true);
+    if (ResultadoAjuste previa = ComprobacionPrevia(modelo, obsX.size(), maxQ, potencial);
+        !previa.Mensaje.empty())
+        return previa;
     if (modelo == Logaritmica && AlgunoNoPositivo(obsX)) return Rechazo(MensajeLogaritmo);
     if (modelo == Potencia && AlgunoNoPositivo(obsX)) return Rechazo(MensajePotencia);
     if ((modelo == Potencia || modelo == Exponencial || modelo == Logistica || modelo == Gompertz) &&
@@ -226,11 +235,14 @@ EstimacionDemanda EstimarDemanda(int modelo, const EntradaEstimacion& e) {
     }
     r.HayDibujo = true;
     r.Trazos = g.Trazos;
+    double potencial = ValorNumerico(e.Potencial);
     if (!g.ObservacionesLeidas) {
-        r.Mensajes.push_back(MensajeSinValores);
+        ResultadoAjuste previa = ComprobacionPrevia(modelo, e.Filas.size(), g.MaxQ, potencial);
+        r.Mensajes.push_back(previa.Mensaje.empty() ? MensajeSinValores : previa.Mensaje);
+        r.Deseleccionar = previa.Deseleccionar;
         return r;
     }
-    ResultadoAjuste a = AjustarModelo(modelo, g.ObsX, g.ObsQ, g.MaxQ, ValorNumerico(e.Potencial));
+    ResultadoAjuste a = AjustarModelo(modelo, g.ObsX, g.ObsQ, g.MaxQ, potencial);
     if (!a.Hecho) {
         r.Mensajes.push_back(a.Mensaje);
         r.Deseleccionar = a.Deseleccionar;

@@ -185,6 +185,7 @@ GraficaDemanda Grafica1(const std::vector<FilaDemanda>& filas, const VariableExp
         m.IncluirMaxQ(q.back());
         m.IncluirMinQ(q.back());
     }
+    g.MaxQ = m.MaxQ;
     if (m.SinEscala()) return g;
     DibujarRotulos(g.Trazos, m, v, sep);
 
@@ -202,7 +203,6 @@ GraficaDemanda Grafica1(const std::vector<FilaDemanda>& filas, const VariableExp
         g.ObsQ.push_back(q[i]);
     }
     g.ObservacionesLeidas = true;
-    g.MaxQ = m.MaxQ;
     DibujarSerie(g.Trazos, m, g.ObsX, g.ObsQ, ColoresGrafica::Rojo);
 
     if (estimacion) {

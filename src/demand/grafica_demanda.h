@@ -110,7 +110,7 @@ struct GraficaDemanda {
     DibujoGrafica Trazos;
     bool ObservacionesLeidas = false;  // ObsX and ObsQ were filled
     std::vector<double> ObsX, ObsQ;    // sorted by ascending X
-    double MaxQ = 0;
+    double MaxQ = 0;                   // found even when the arrays are not filled
 };
 
 // Grafica1: the demand graph of rows 1..n in an area of the given size.

@@ -5,6 +5,7 @@
 #include "quiz/texto_contenido.h"
 #include "shell/cp1252.h"
 #include "shell/redondeo.h"
+#include "shell/secuencial.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ std::string ClaveTermino(const std::string& terminoUtf8) {
     return MayusculasCp1252(Campo(terminoUtf8, LargoTermino));
 }
 
-FicheroGlosario::FicheroGlosario(const std::string& ruta) : f_(ruta, std::ios::binary) {
-    abierto_ = (bool)f_;
+FicheroGlosario::FicheroGlosario(const std::string& ruta) {
+    abierto_ = AbrirParaLeer(f_, ruta);
     if (!abierto_) return;
     f_.seekg(0, std::ios::end);
     largo_ = std::max<long long>(0, f_.tellg());

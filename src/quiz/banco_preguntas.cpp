@@ -1,8 +1,7 @@
 #include "quiz/banco_preguntas.h"
 
-#include <fstream>
-
 #include "shell/cp1252.h"
+#include "shell/secuencial.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ std::string Texto(const std::string& registro, int inicio) {
 }  // namespace
 
 LecturaCapitulo LeerCapitulo(const std::string& ruta, int capitulo, RegistroCapitulo& registro) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return LecturaCapitulo::SinFichero;
+    std::ifstream f;
+    if (!AbrirParaLeer(f, ruta)) return LecturaCapitulo::SinFichero;
     if (capitulo < 1) return LecturaCapitulo::SinRegistro;
     f.seekg(0, std::ios::end);
     const long long largo = f.tellg();

@@ -1,10 +1,9 @@
 #include "shell/calc_comun.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <ostream>
 
 #include "shell/secuencial.h"
+#include "shell/valor_numerico.h"
 
 int ErrorUso(std::ostream& err, const std::string& explicacion) {
     err << "talvera-calc: " << explicacion << "\n";
@@ -19,9 +18,4 @@ bool AbrirFichero(const std::string& ruta, std::string& bytes, std::ostream& err
     return false;
 }
 
-bool NumeroArgumento(const std::string& texto, double& valor) {
-    if (texto.empty()) return false;
-    char* fin = nullptr;
-    valor = std::strtod(texto.c_str(), &fin);
-    return fin == texto.c_str() + texto.size() && std::isfinite(valor);
-}
+bool NumeroArgumento(const std::string& texto, double& valor) { return NumeroPlano(texto, valor); }

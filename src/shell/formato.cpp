@@ -1,8 +1,7 @@
 #include "shell/formato.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -15,12 +14,13 @@ struct Decimales {
 Decimales ADecimal(double v) {
     Decimales d;
     if (v == 0 || !std::isfinite(v)) return d;
+    // to_chars, unlike printf, writes "." whatever the C locale (Qt sets it from the system's).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-    std::string s(buf);
+    std::string s(buf,
+                  std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14).ptr);
     auto e = s.find('e');
     std::string mant = s.substr(0, e);
-    int exp10 = std::atoi(s.c_str() + e + 1);
+    int exp10 = std::stoi(s.substr(e + 1));
     for (char c : mant)
         if (c != '.') d.Digitos += c;
     d.Exponente = exp10 + 1;

@@ -1,14 +1,16 @@
 #include "shell/secuencial.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "shell/cp1252.h"
 #include "shell/formato.h"
+#include "shell/valor_numerico.h"
 
 EscritorSecuencial& EscritorSecuencial::Texto(const std::string& utf8) {
     std::string t = Utf8ACp1252(utf8);
@@ -77,17 +79,14 @@ bool LectorSecuencial::LeerNumero(double& valor) {
     if (fallo_) return false;
     SaltarBlancos(true);
     size_t ini = pos_;
-    while (pos_ < b_.size() && b_[pos_] != ',' && b_[pos_] != ' ' && b_[pos_] != '\t' &&
-           b_[pos_] != '\r' && b_[pos_] != '\n')
+    while (pos_ < b_.size() && b_[pos_] != ',' && b_[pos_] != ' ' && b_[pos_] != '\t' && b_[pos_] != '\r' &&
+           b_[pos_] != '\n')
         ++pos_;
     std::string t = b_.substr(ini, pos_ - ini);
     if (t.empty()) return Fallar();
     for (char& c : t)
         if (c == 'd' || c == 'D') c = 'e';
-    char* fin = nullptr;
-    valor = std::strtod(t.c_str(), &fin);
-    bool soloDigitos = t.find_first_not_of("+-.0123456789eE") == std::string::npos;
-    if (!soloDigitos || fin != t.c_str() + t.size()) return Fallar();
+    if (!NumeroPlano(t, valor)) return Fallar();
     SaltarSeparador();
     return true;
 }
@@ -125,10 +124,21 @@ bool LectorSecuencial::LeerLinea(std::string& utf8) {
     return true;
 }
 
+bool AbrirParaLeer(std::ifstream& f, const std::string& ruta) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(ruta, ec)) return false;
+    f.open(ruta, std::ios::binary);
+    return (bool)f;
+}
+
 bool LeerFichero(const std::string& ruta, std::string& bytes) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return false;
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    std::ifstream f;
+    if (!AbrirParaLeer(f, ruta)) return false;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {  // the stream buffer throws on a read error
+        return false;
+    }
     return !f.bad();
 }
 
@@ -140,8 +150,10 @@ bool GuardarAtomico(const std::string& ruta, const std::string& bytes) {
     size_t escrito = 0;
     while (bien && escrito < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + escrito, bytes.size() - escrito);
-        if (n <= 0) bien = false;
-        else escrito += (size_t)n;
+        if (n <= 0)
+            bien = false;
+        else
+            escrito += (size_t)n;
     }
     bien = bien && fsync(fd) == 0;
     bien = close(fd) == 0 && bien;

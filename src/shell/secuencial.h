@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <string>
 
 // Sequential text files as the exercises write them: Windows-1252, CR LF line ends, numbers in
@@ -44,7 +45,9 @@ private:
     bool fallo_ = false;
 };
 
-// Reads a whole file; false when it cannot be opened.
+// Opens a file for reading as bytes; false when it cannot be opened or is a folder.
+bool AbrirParaLeer(std::ifstream& f, const std::string& ruta);
+// Reads a whole file; false when it cannot be opened or read.
 bool LeerFichero(const std::string& ruta, std::string& bytes);
 // Writes a whole file through a temporary file renamed over the old one, so a failed save
 // leaves the previous file intact.

@@ -1,8 +1,8 @@
 #include "shell/valor_numerico.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 std::string SinBlancos(std::string_view t) {
     std::string s;
     for (char c : t)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
     return s;
 }
 
@@ -45,7 +45,7 @@ double ValorNumerico(std::string_view texto) {
         if (b == 'O') return EnteroConBase(s, 8);
         return 0;
     }
-    // Copy the longest prefix that forms a number, in strtod's syntax.
+    // Copy the longest prefix that forms a number.
     std::string num;
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
@@ -62,7 +62,8 @@ double ValorNumerico(std::string_view texto) {
         }
     }
     if (!digitos) return 0;
-    if (i < s.size() && (std::toupper((unsigned char)s[i]) == 'E' || std::toupper((unsigned char)s[i]) == 'D')) {
+    if (i < s.size() &&
+        (std::toupper((unsigned char)s[i]) == 'E' || std::toupper((unsigned char)s[i]) == 'D')) {
         std::string exp = "e";
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
@@ -70,6 +71,19 @@ double ValorNumerico(std::string_view texto) {
         while (j < s.size() && std::isdigit((unsigned char)s[j])) exp += s[j++];
         if (j > inicio) num += exp;
     }
-    double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    double v = 0;
+    return NumeroPlano(num, v) ? v : 0;
+}
+
+bool NumeroPlano(std::string_view texto, double& valor) {
+    if (texto.starts_with('+')) {
+        texto.remove_prefix(1);
+        if (texto.starts_with('-')) return false;
+    }
+    const char* fin = texto.data() + texto.size();
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(texto.data(), fin, v);
+    if (texto.empty() || ec != std::errc() || ptr != fin || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
 }

@@ -90,6 +90,8 @@ TEST(DatosDemanda, LecturaSeDetieneDondeFallaElFichero) {
         {"truncado en un par", " 1 \r\nRadio\r\n 2 \r\n1             10\r\n2\r\n", true, true, 2, 1},
         {"número mal formado", " 0 \r\n 3 \r\n1             10\r\n2             8a\r\n3 6\r\n", true, false,
          3, 1},
+        {"número desbordado", " 0 \r\n 2 \r\n1             10\r\n1e999         8\r\n", true, false, 2, 1},
+        {"tipo desbordado", " 1e999 \r\nRadio\r\n", false, false, -1, 0},
     };
     for (const Caso& c : casos) {
         LecturaDemanda l = LeerDatosDemanda(c.Bytes);

@@ -219,6 +219,28 @@ TEST(EstimacionDemanda, RechazosConSusMensajes) {
          {MensajeSinValores},
          true,
          false},
+        // The checks that need no observation still come first.
+        {"cuadrática con dos Q nulas",
+         Cuadratica,
+         Filas({{"1", "0"}, {"2", "0"}}),
+         "",
+         {MensajeTresObservaciones},
+         true,
+         false},
+        {"logística con X nulas y P < MaxQ",
+         Logistica,
+         Filas({{"0", "10"}, {"0", "18"}}),
+         "15",
+         {MensajePotencial},
+         true,
+         true},
+        {"logística con Q nulas",
+         Logistica,
+         Filas({{"1", "0"}, {"2", "0"}}),
+         "40",
+         {MensajeSinValores},
+         true,
+         false},
     };
     for (const Caso& c : casos) {
         EstimacionDemanda r = Estimar(c.Modelo, c.Filas, c.Potencial);

@@ -87,6 +87,7 @@ TEST(FicheroGlosario, NumTerminosYRegistrosIncompletos) {
     EXPECT_EQ(SinEspaciosFinales(reg.Termino), "Marca");
     EXPECT_TRUE(reg.Definicion.starts_with("Nombre, sím")) << reg.Definicion;
     EXPECT_FALSE(FicheroGlosario(ruta + "-no-existe").Abierto());
+    EXPECT_FALSE(FicheroGlosario(std::filesystem::temp_directory_path().string()).Abierto());
 }
 
 TEST(MayusculasCp1252, LetrasAcentuadas) {

@@ -63,6 +63,7 @@ TEST(RegistroCapitulo, RegistroAusenteOCortoSeRechaza) {
         {corto, 1, LecturaCapitulo::Leido},
         {corto, 2, LecturaCapitulo::SinRegistro},
         {completo + "-no-existe", 1, LecturaCapitulo::SinFichero},
+        {std::filesystem::temp_directory_path().string(), 1, LecturaCapitulo::SinFichero},
     };
     for (const Caso& c : casos) {
         RegistroCapitulo r;

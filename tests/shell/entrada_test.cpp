@@ -13,6 +13,7 @@ TEST(ValorNumerico, LeeElNumeroInicial) {
         {".5", 0.5},      {"1.2.3", 1.2},     {"2D3", 2000},  {"1e", 1},
         {"1e+x", 1},      {"-", 0},           {"&H1F", 31},   {"&HFFFF", -1},
         {"&O17", 15},     {"&Hz", 0},         {"- 4 . 5", -4.5}, {"1E-2", 0.01},
+        {"1\r2", 1},       {"1e999", 0},
     };
     for (auto [t, v] : casos) EXPECT_DOUBLE_EQ(ValorNumerico(t), v) << "«" << t << "»";
 }

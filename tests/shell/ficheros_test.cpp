@@ -86,6 +86,7 @@ TEST(Ficheros, GuardadoAtomicoYCarpetaDeEscritura) {
     std::string leido;
     ASSERT_TRUE(LeerFichero(ruta, leido));
     EXPECT_EQ(leido, "dos");
+    EXPECT_FALSE(LeerFichero(dir.string(), leido));  // a folder is refused, not read
     EXPECT_FALSE(GuardarAtomico((dir / "no-existe" / "b.dda").string(), "x"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+
+#include "shell/calc_comun.h"
+#include "shell/secuencial.h"
+#include "shell/valor_numerico.h"
+
 namespace {
 
 struct CasoFormato {
@@ -59,6 +66,29 @@ TEST(TextoNumero, TextoPlanoYEstiloImpreso) {
     for (auto [v, t] : casos) EXPECT_EQ(TextoNumero(v), t) << v;
     EXPECT_EQ(TextoImpreso(3), " 3 ");
     EXPECT_EQ(TextoImpreso(-3), "-3 ");
+}
+
+// Qt sets the C locale from the system's, and a Spanish one has "," as its decimal point: the
+// number units must read and write "." and show the pattern separators all the same.
+TEST(Numeros, NoDependenDelLocaleDelSistema) {
+#ifdef TALVERA_LOCALES
+    setenv("LOCPATH", TALVERA_LOCALES, 1);
+#endif
+    if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) GTEST_SKIP() << "sin locale es_ES.UTF-8";
+    struct VolverAC {
+        ~VolverAC() { std::setlocale(LC_NUMERIC, "C"); }
+    } volver;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(Formato(1234.5, "#,##0.00"), "1.234,50");
+    EXPECT_EQ(TextoNumero(0.25), "0.25");
+    EXPECT_DOUBLE_EQ(ValorNumerico("3.5e2x"), 350);
+    EXPECT_DOUBLE_EQ(ValorNumerico("1.5"), 1.5);
+    LectorSecuencial lector(" 2.75 \r\n");
+    double leido = 0, argumento = 0;
+    EXPECT_TRUE(lector.LeerNumero(leido));
+    EXPECT_DOUBLE_EQ(leido, 2.75);
+    EXPECT_TRUE(NumeroArgumento("0.5", argumento));
+    EXPECT_DOUBLE_EQ(argumento, 0.5);
 }
 
 }  // namespace
