@@ -91,8 +91,6 @@ Documento::Documento(QWidget* padre, QPageLayout::Orientation orientacion) : d_(
 
 Documento::~Documento() { Fin(); }
 
-bool Documento::Abierto() const { return d_->Abierto; }
-
 int Documento::AnchoTwips() const {
     return qRound(d_->Impresora.pageRect(QPrinter::DevicePixel).width() / d_->PixelesPorTwip());
 }
@@ -153,7 +151,6 @@ void Documento::Fin() {
 namespace Dialogos {
 
 void Capturar() { Prueba().Capturando = true; }
-bool Capturando() { return Prueba().Capturando; }
 QStringList Mensajes() { return Prueba().Mensajes; }
 
 void Limpiar() {

@@ -39,7 +39,6 @@ public:
     Documento(const Documento&) = delete;
     Documento& operator=(const Documento&) = delete;
 
-    bool Abierto() const;
     // Size of the printable area, in twips.
     int AnchoTwips() const;
     int AltoTwips() const;
@@ -67,7 +66,6 @@ namespace Dialogos {
 
 // Capture mode, for tests: messages are recorded, file dialogs answer from the queue.
 void Capturar();
-bool Capturando();
 // Texts of the messages shown since the last Limpiar.
 QStringList Mensajes();
 // Forgets recorded messages, queued file answers and recorded documents.

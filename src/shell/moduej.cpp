@@ -134,11 +134,6 @@ void Redimensionador::Anotar(QWidget* control) {
     RegistrarArbol(control);
 }
 
-void Redimensionador::Registrar(QWidget* control) {
-    Anotar(control);
-    Escalar();
-}
-
 bool Redimensionador::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == ventana_ && evento->type() == QEvent::Resize) Escalar();
     return false;

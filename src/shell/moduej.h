@@ -42,8 +42,6 @@ class Redimensionador : public QObject {
 public:
     // Takes the window's current size and its controls' current geometry and fonts as the design.
     explicit Redimensionador(QWidget* ventana);
-    // Adds controls created after the resizer, with their geometry and font at the design size.
-    void Registrar(QWidget* control);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

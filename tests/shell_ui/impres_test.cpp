@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,6 +126,38 @@ private slots:
         QStringList sinSaltos = impresas;
         sinSaltos.removeAll(u"\f"_s);
         QCOMPARE(sinSaltos, lineas);
+    }
+
+    // On paper every page starts at the same place: 900 twips (45 pt) right of and 700 twips (35 pt)
+    // below the corner of the printable area.
+    void cadaPaginaConservaLosMargenes() {
+        Impres* w = Impres::Mostrar();
+        QStringList lineas;
+        for (int i = 1; i <= 150; ++i) lineas << u"Línea %1"_s.arg(i);
+        w->FijarTexto(lineas.join(u"\r\n"_s));
+        const QString pdf = carpeta.filePath(u"largo.pdf"_s);
+        Dialogos::SiguienteFichero(pdf);
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+        QVERIFY(pdftotext.waitForFinished());
+        const QString cajas = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QPrinter hoja(QPrinter::HighResolution);
+        hoja.setOutputFormat(QPrinter::PdfFormat);
+        const QPointF esquina = hoja.pageRect(QPrinter::Point).topLeft();
+        const QStringList paginas = cajas.split(u"<page "_s).mid(1);
+        QVERIFY(paginas.size() >= 2);
+        const QRegularExpression palabra(QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)")x"));
+        int impresas = 0;
+        for (const QString& pagina : paginas) {
+            const QRegularExpressionMatch primera = palabra.match(pagina);
+            QVERIFY(primera.hasMatch());
+            QVERIFY(qAbs(primera.captured(1).toDouble() - (esquina.x() + 45)) < 0.5);
+            QVERIFY(qAbs(primera.captured(2).toDouble() - (esquina.y() + 35)) < 0.5);
+            impresas += pagina.count(u">Línea</word>"_s);
+        }
+        QCOMPARE(impresas, 150);
     }
 
     void sinImpresoraVaAlPdfQueSeNombra() {

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -178,6 +180,15 @@ private slots:
         QFile fichero(pdf);
         QVERIFY(fichero.open(QIODevice::ReadOnly));
         QVERIFY(fichero.read(5) == "%PDF-");
+        // The page is landscape on paper, not only in the recorded document.
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(pdfinfo.waitForFinished());
+        const QRegularExpressionMatch tamano =
+            QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+))"))
+                .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        QVERIFY(tamano.hasMatch());
+        QVERIFY(tamano.captured(1).toDouble() > tamano.captured(2).toDouble());
     }
 
     void imprimirPantallaReducidaVuelveALaPantalla() {
