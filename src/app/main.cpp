@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <clocale>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
     QTranslator botones;
     if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
