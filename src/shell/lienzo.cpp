@@ -1,12 +1,12 @@
 #include "shell/lienzo.h"
 
-#include "shell/moduej.h"
-
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+
+#include "shell/moduej.h"
 
 Lienzo::Lienzo(QWidget* padre) : QWidget(padre), fuente_(font()) {
     setFocusPolicy(Qt::StrongFocus);
@@ -100,8 +100,8 @@ void Lienzo::keyPressEvent(QKeyEvent* evento) { emit TeclaPulsada(evento->key())
 
 void Lienzo::Anadir(Trazo::Tipo forma, double x1, double y1, double x2, double y2, const QColor& color,
                     const QString& texto) {
-    trazos_.push_back({forma, x1, y1, x2, y2, color.isValid() ? color : color_, grosor_, estilo_, texto,
-                       fuente_, escala_});
+    trazos_.push_back(
+        {forma, x1, y1, x2, y2, color.isValid() ? color : color_, grosor_, estilo_, texto, fuente_, escala_});
     update();
 }
 

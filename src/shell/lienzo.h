@@ -38,8 +38,8 @@ public:
     // Coordinate system.
     void Escala(double x1, double y1, double x2, double y2);
     void EscalaTwips();
-    double AnchoEscala() const;  // the area's width in current units
-    double AltoEscala() const;   // its height (negative when y grows upwards)
+    double AnchoEscala() const;                   // the area's width in current units
+    double AltoEscala() const;                    // its height (negative when y grows upwards)
     QPointF APantalla(double x, double y) const;  // current units to pixels of the area
 
     // Drawing state.

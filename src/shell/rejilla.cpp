@@ -1,8 +1,5 @@
 #include "shell/rejilla.h"
 
-#include "shell/filtros.h"
-#include "shell/moduej.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +7,9 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
+
+#include "shell/filtros.h"
+#include "shell/moduej.h"
 
 namespace {
 
@@ -66,6 +66,9 @@ protected:
             }
         }
         // A message box or another window taking the focus leaves the edit open, as it was.
+        if (evento->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason)
+            return false;
         return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 
@@ -145,9 +148,7 @@ void Rejilla::FijarAlineacionFijas(int col, Qt::Alignment alineacion) {
 }
 
 void Rejilla::FijarAlineacion(const Rango& rango, Qt::Alignment alineacion) {
-    CambiarRango(rango, [&](QTableWidgetItem* celda) {
-        celda->setTextAlignment(ConVertical(alineacion));
-    });
+    CambiarRango(rango, [&](QTableWidgetItem* celda) { celda->setTextAlignment(ConVertical(alineacion)); });
 }
 
 Qt::Alignment Rejilla::Alineacion(int fila, int col) const {
@@ -288,7 +289,8 @@ void Rejilla::mousePressEvent(QMouseEvent* evento) {
 void Rejilla::mouseReleaseEvent(QMouseEvent* evento) {
     QTableWidget::mouseReleaseEvent(evento);
     const QModelIndex indice = indexAt(evento->position().toPoint());
-    if (indice.isValid() && evento->button() == Qt::LeftButton) emit CeldaPulsada(indice.row(), indice.column());
+    if (indice.isValid() && evento->button() == Qt::LeftButton)
+        emit CeldaPulsada(indice.row(), indice.column());
 }
 
 QTableWidgetItem* Rejilla::Celda(int fila, int col) {
@@ -368,7 +370,8 @@ void Rejilla::Combinar() {
             int fin = col + 1;
             const auto libre = [&](int c) { return tomadas.count({fila, c}) == 0; };
             if (libre(col))
-                while (!texto.isEmpty() && fin < columnCount() && libre(fin) && Texto(fila, fin) == texto) ++fin;
+                while (!texto.isEmpty() && fin < columnCount() && libre(fin) && Texto(fila, fin) == texto)
+                    ++fin;
             if (fin - col > 1) setSpan(fila, col, 1, fin - col);
             col = fin;
         }
