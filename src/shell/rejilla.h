@@ -56,7 +56,7 @@ public:
     void FijarCombinarColumna(int col, bool combinar);
     // Empties every cell: texts and formatting (sizes, alignment by column and merging stay).
     void Limpiar();
-    // Editing by typing and double click (the grid is read-only until this is set).
+    // Whether typing or a double click opens the editor (off at first; Editar() works either way).
     void FijarEditable(bool editable);
 
     // Cells.
@@ -88,8 +88,8 @@ public:
     void FijarFiltroTecla(std::function<int(int fila, int col, int codigo)> filtro);
 
 signals:
-    void CeldaCambiada(int fila, int col);  // the current cell became another one
-    void CeldaPulsada(int fila, int col);   // a click on a cell (after any CeldaCambiada)
+    void CeldaCambiada(int fila, int col);   // the current cell became another one
+    void CeldaPulsada(int fila, int col);    // a click on a cell (after any CeldaCambiada)
     void IntroEnEdicion(int fila, int col);  // Enter let through by the filter, after FinEdicion
     void FinEdicion(int fila, int col);      // the editor closed (committed or cancelled)
     void FocoPerdido();                      // the focus left the grid and its editor
