@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "demand/analdem.h"
+#include "glossary/glosario_ventana.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
@@ -17,6 +18,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarAlSalirMenu(DescargarTmuestra);
+    RegistrarOpcionInicio(2, AbrirGlosario);
 }
 
 int main(int argc, char** argv) {

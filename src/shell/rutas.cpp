@@ -1,0 +1,18 @@
+#include "shell/rutas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "shell/carpetas.h"
+
+QString RutaDatos(const QString& nombre) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(nombre);
+}
+
+QString RutaEscritura(const QString& nombre) {
+    std::string carpeta = CarpetaEscritura(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    return QDir(QString::fromStdString(carpeta)).filePath(nombre);
+}
