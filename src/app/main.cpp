@@ -8,6 +8,7 @@
 
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
+#include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
@@ -18,6 +19,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarAlSalirMenu(DescargarTmuestra);
+    RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
 }
 
