@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
 #include "quiz/calc_quiz.h"
@@ -21,6 +22,7 @@ const Orden Ordenes[] = {
     {"valor", "valor TEXTO", CalcValor},
     {"demanda", "demanda FICHERO.dda MODELO [POTENCIAL]", CalcDemanda},
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
+    {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "breakeven/puntomue.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
 #include "quiz/mktest00.h"
@@ -18,6 +19,7 @@
 static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
