@@ -1,5 +1,6 @@
 #include "quiz/mktest.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,7 +126,8 @@ Mktest::Mktest(Mktest0* capitulos, const RegistroCapitulo& registro)
     for (int a = 1; a <= 4; ++a)
         connect(BotonRespuesta(a), &QPushButton::clicked, this, [this, a] { Responder(a); });
     connect(siguiente_, &QPushButton::clicked, this, &Mktest::PreguntaSiguiente);
-    connect(salir_, &QPushButton::clicked, this, &Mktest::Volver);
+    connect(salir_, &QPushButton::clicked, this, &QWidget::close);
+    TeclasVentana(this, nullptr, nullptr);
     MostrarPregunta();
 }
 
@@ -145,6 +147,7 @@ void Mktest::Construir() {
         botones_[i]->setFocusPolicy(Qt::TabFocus);
         ColocarTwips(botones_[i], 180, 420 + i * 780, 480, 480);
         respuestas_[i] = Texto(marcoRespuestas, QString(), 10, 780, 300 + i * 780, 7260, 720);
+        Colorear(respuestas_[i], Negro);  // the blink tells black from white
     }
     contadores_ = new QFrame(marcoRespuestas);
     static_cast<QFrame*>(contadores_)->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -276,17 +279,18 @@ void Mktest::Calificar() {
     calificacion_ =
         new Mktest2(this, QStringLiteral("LA CALIFICACIÓN OBTENIDA HA SIDO DE %1 PUNTOS").arg(aciertos_),
                     QString::fromUtf8(nota->Texto));
-    connect(calificacion_, &Mktest2::Seguir, this, &Mktest::Volver);
+    connect(calificacion_, &Mktest2::Seguir, this, &QWidget::close);
     calificacion_->show();
     calificacion_->activateWindow();
     if (nota->Minimo == 0) reproductor_->Preparar(Reproductor::Tipo::Midi);
     Sonar(QString::fromUtf8(nota->Sonido));
 }
 
-void Mktest::Volver() {
+// However the window closes, the chapter window comes back.
+void Mktest::closeEvent(QCloseEvent* evento) {
     if (capitulos_) {
         capitulos_->show();
         capitulos_->activateWindow();
     }
-    close();
+    QWidget::closeEvent(evento);
 }

@@ -56,6 +56,7 @@ public:
     Mktest2* Calificacion() const { return calificacion_; }
 
 protected:
+    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -66,7 +67,6 @@ private:
     void Parpadear();
     void PreguntaSiguiente();
     void Calificar();
-    void Volver();
     void Sonar(const QString& fichero);
 
     QPointer<Mktest0> capitulos_;

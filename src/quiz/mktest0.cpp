@@ -146,9 +146,16 @@ bool Mktest0::eventFilter(QObject* objeto, QEvent* evento) {
     return QMainWindow::eventFilter(objeto, evento);
 }
 
+QWidget* Mktest0::VentanaDelante() {
+    if (!preguntas_) return this;
+    if (preguntas_->Calificacion()) return preguntas_->Calificacion();
+    return preguntas_;
+}
+
 void Mktest0::AbrirCapitulo() {
-    if (!lista_->currentItem() || !Mktest::Abrir(this)) return;
-    hide();
+    if (!lista_->currentItem()) return;
+    preguntas_ = Mktest::Abrir(this);
+    if (preguntas_) hide();
 }
 
 void Mktest0::CambiarSonido() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
 class QListWidget;
+class Mktest;
 class Reproductor;
 
 // The sound switch "MUS.DAT": 1 means sounds on; a missing or unreadable file reads as 0.
@@ -30,6 +32,8 @@ public:
     // The selected item's chapter number (its first two characters) and title (from the fourth).
     int NumeroCapitulo() const;
     QString TituloCapitulo() const;
+    // The window the user is working in: this one, or the open question window or its grade.
+    QWidget* VentanaDelante();
 
 signals:
     // The user leaves the review questions: the title window says goodbye.
@@ -47,5 +51,6 @@ private:
     QCheckBox* sonido_;
     QAction *salir_, *incorporar_, *suprimir_, *ayuda_;
     Reproductor* reproductor_;
+    QPointer<Mktest> preguntas_;
     int musica_ = 0;
 };

@@ -77,6 +77,8 @@ MKTEST00::MKTEST00()
     const int musica = LeerMusica();
     capitulos_->FijarMusica(musica);
     connect(capitulos_, &Mktest0::Despedida, this, &MKTEST00::Despedida);
+    // The chapter window closed from its frame ends the visit as well.
+    connect(capitulos_, &QObject::destroyed, this, &QWidget::close);
     reproductor_->Preparar(Reproductor::Tipo::Onda);
     if (musica == 1) {
         reproductor_->Abrir(RutaDatos(QStringLiteral("symphn5.WAV")));
@@ -146,9 +148,10 @@ void MKTEST00::Despedida() {
 void AbrirPreguntas() {
     static QPointer<MKTEST00> titulo;
     if (titulo) {
-        // A visit is in progress: its title or chapter window comes back to the front.
-        QWidget* w = titulo->isVisible() ? static_cast<QWidget*>(titulo) : titulo->Capitulos();
-        if (w && w->isVisible()) {
+        // A visit is in progress: the window the user was working in comes back to the front.
+        QWidget* w = titulo->isVisible() ? titulo.data() : nullptr;
+        if (!w && titulo->Capitulos()) w = titulo->Capitulos()->VentanaDelante();
+        if (w) {
             w->raise();
             w->activateWindow();
         }

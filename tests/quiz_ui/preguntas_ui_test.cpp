@@ -215,6 +215,15 @@ private slots:
         QTRY_VERIFY(!Cargada<MKTEST00>() && !Cargada<Mktest0>());
     }
 
+    void cerrarLaVentanaDeTemasTerminaLaVisita() {
+        Mktest0* c = Temas();
+        QVERIFY(c);
+        c->close();
+        QTRY_VERIFY(!Cargada<MKTEST00>() && !Cargada<Mktest0>());
+        AbrirPreguntas();
+        QVERIFY(Visible<MKTEST00>());
+    }
+
     void ayudaConF1() {
         Mktest0* c = Temas();
         QVERIFY(QTest::qWaitForWindowActive(c));
@@ -255,10 +264,31 @@ private slots:
         QVERIFY(Visible<Mktest0>());
     }
 
-    void fallarYPulsarOtraTeclaNoCambiaNada() {
+    void volverALasPreguntasYCerrarlas() {
         Mktest* w = Preguntas();
         QVERIFY(w);
+        QWidget otra;
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        AbrirPreguntas();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        w->close();
+        QTRY_VERIFY(!Cargada<Mktest>());
+        QVERIFY(Visible<Mktest0>());
+    }
+
+    void fallarYPulsarOtraTeclaNoCambiaNada() {
+        // The blink starts from black whatever the desktop's text colour.
+        const QPalette escritorio = QApplication::palette();
+        QPalette gris = escritorio;
+        gris.setColor(QPalette::WindowText, Qt::darkGray);
+        QApplication::setPalette(gris);
+        Mktest* w = Preguntas();
+        QApplication::setPalette(escritorio);
+        QVERIFY(w);
         QTest::keyClick(w, char('0' + Incorrecta(1)));
+        QCOMPARE(w->TextoRespuesta(Correcta(1))->palette().color(QPalette::WindowText), QColor(Qt::black));
         QTest::keyClick(w, char('0' + Correcta(1)));
         QVERIFY(!w->Contadores()->isVisible());
         QVERIFY(w->Lastima()->isVisible());
@@ -284,9 +314,11 @@ private slots:
         Mktest* w = Preguntas();
         QVERIFY(w);
         const int respuestas[] = {Correcta(1), Incorrecta(2), Correcta(3), Incorrecta(4), Incorrecta(5)};
+        QVERIFY(QTest::qWaitForWindowActive(w));
         for (int r : respuestas) {
             QTest::keyClick(w, char('0' + r));
-            QTest::mouseClick(w->Siguiente(), Qt::LeftButton);
+            // Enter presses the focused "Pregunta siguiente".
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(w->Contestadas()->text(), "5");
         QCOMPARE(w->Aciertos()->text(), "2");
