@@ -8,6 +8,7 @@
 #include "glossary/calc_glossary.h"
 #include "quiz/calc_quiz.h"
 #include "shell/calc_shell.h"
+#include "transport/calc_transporte.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const Orden Ordenes[] = {
     {"demanda", "demanda FICHERO.dda MODELO [POTENCIAL]", CalcDemanda},
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
+    {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -1,0 +1,29 @@
+#include "transport/ayuda_transporte.h"
+
+namespace {
+
+const char* const Parrafos[] = {
+    "1. DESCRIPCIÓN DEL PROGRAMA",
+    "Este módulo busca las rutas óptimas, las que hacen mínimo el coste de transportar los productos "
+    "desde los puntos de origen (O1, O2, ...) hasta los puntos de destino (D1, D2, ...).",
+    "Es el llamado problema del transporte, un caso especial de la programación lineal. La primera "
+    "solución se obtiene por el método de la esquina noroeste y la solución óptima, paso a paso, por el "
+    "método de la piedra que pisa (stepping-stone).",
+    "2. MODO DE OPERAR",
+    "Indique el número de puntos de origen (como máximo 4) y el de puntos de destino (como máximo 5), "
+    "las unidades disponibles en cada punto de origen y la cantidad demandada en cada punto de destino. "
+    "La oferta total debe ser igual a la demanda total.",
+    "Escriba a continuación, en cada casilla, el coste de transportar una unidad desde el punto de origen "
+    "al de destino. Cada pulsación del botón [CONTINUAR] muestra una nueva solución, con su coste total, "
+    "hasta llegar a la óptima.",
+    "El botón [Imprimir] imprime los resultados que aparecen en la pantalla. Los datos pueden guardarse "
+    "y recuperarse en ficheros con la extensión \"*.tte\".",
+};
+
+}  // namespace
+
+std::string TextoAyudaTransporte() {
+    std::string texto;
+    for (const char* p : Parrafos) texto += std::string(p) + "\r\n\r\n";
+    return texto;
+}

@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell/dialogos.h"
+#include "shell/spin.h"
+#include "transport/transp1.h"
+#include "transport/transp2.h"
+
+class TestTransp : public QObject {
+    Q_OBJECT
+
+private:
+    // The work window as the title screen's "CONTINUAR" opens it.
+    TRANSP2* abrirTrabajo(int opcion) {
+        AbrirTransporte();
+        auto* t = qobject_cast<TRANSP1*>(QApplication::activeWindow());
+        if (!t)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* x = qobject_cast<TRANSP1*>(w); x && x->isVisible()) t = x;
+        if (!t) return nullptr;
+        if (opcion >= 0) t->Option1(opcion)->setChecked(true);
+        QTest::mouseClick(t->BotonContinuar(), Qt::LeftButton);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = qobject_cast<TRANSP2*>(w); x && x->isVisible()) {
+                x->activateWindow();
+                return QTest::qWaitForWindowActive(x) ? x : nullptr;
+            }
+        return nullptr;
+    }
+    void teclear(QLineEdit* caja, const QString& texto) {
+        caja->setFocus();
+        QTest::keyClicks(caja, texto);
+    }
+
+private slots:
+    void init() {
+        Dialogos::Capturar();
+        Dialogos::Limpiar();
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QTest::qWait(1);
+    }
+
+    void demostracionLlegaAlOptimoEnCincoSoluciones() {
+        TRANSP2* w = abrirTrabajo(0);
+        QVERIFY(w);
+        QCOMPARE(w->Label7()->text(), QStringLiteral("6500"));
+        QCOMPARE(w->Text1(19)->text(), QStringLiteral("4"));
+        QCOMPARE(w->Label9()->text(),
+                 QStringLiteral(" Pulse el botón [CONTINUAR] para obtener la primera solución."));
+        QTest::keyClicks(w->Text2(0), QStringLiteral("9"));  // every key refused
+        QCOMPARE(w->Text2(0)->text(), QStringLiteral("1000"));
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);  // no effect
+        QCOMPARE(w->Label2(0)->text(), QStringLiteral("4"));
+        QVERIFY(w->Celda(15)->isVisible());
+        int n = 1;
+        for (const char* coste : {"21200", "15800", "14000", "12600", "11800"}) {
+            QVERIFY(w->BotonContinuar()->isEnabled());
+            QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+            QCOMPARE(w->Label10()->text(), QStringLiteral("Solución nº %1 COSTE TOTAL:").arg(n++));
+            QCOMPARE(w->Label11()->text(), QString::fromLatin1(coste));
+        }
+        QCOMPARE(w->Label9()->text(), QStringLiteral("SOLUCION OPTIMA  "));
+        QVERIFY(!w->BotonContinuar()->isEnabled());
+        QCOMPARE(w->Label4(4)->text(), QStringLiteral("1000"));
+        QCOMPARE(w->Label4(0)->text(), QString());
+    }
+
+    void casoNuevoAvisaDelDesequilibrioYSeHabilitaConTodosLosCostes() {
+        TRANSP2* w = abrirTrabajo(-1);  // no option selected: a new case
+        QVERIFY(w);
+        QVERIFY(!w->BotonContinuar()->isEnabled());
+        teclear(w->Text2(0), QStringLiteral("1000"));
+        teclear(w->Text2(1), QStringLiteral("2x0-00\r"));  // digits only; Enter moves on
+        QCOMPARE(w->Text2(1)->text(), QStringLiteral("2000"));
+        QCOMPARE(w->Label7()->text(), QStringLiteral("3000"));
+        w->Text1(0)->setFocus();
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList{QStringLiteral("La cantidad demandada (0) no coincide con la ofrecida (3000)")});
+        QCOMPARE(QApplication::focusWidget(), w->Text3(1));
+        // A 2 × 2 problem: the counts first, then the data.
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
+        for (int k = 0; k < 3; ++k) QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
+        QCOMPARE(w->Label2(0)->text(), QStringLiteral("2"));
+        QVERIFY(!w->Celda(10)->isVisible());
+        QVERIFY(!w->Text2(2)->isVisible());
+        teclear(w->Text3(0), QStringLiteral("1500"));
+        teclear(w->Text3(1), QStringLiteral("1500"));
+        Dialogos::Limpiar();
+        for (int k : {0, 1, 5}) teclear(w->Text1(k), QStringLiteral("2"));
+        QVERIFY(!w->BotonContinuar()->isEnabled());
+        teclear(w->Text1(6), QStringLiteral("3"));
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QVERIFY(w->BotonContinuar()->isEnabled());
+        QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(w->Label11()->text(), QStringLiteral("7500"));  // 1000×2 + 500×2 + 1500×3
+    }
+
+    void quitarUnOrigenSubeLaFilaDeDemanda() {
+        TRANSP2* w = abrirTrabajo(1);
+        QVERIFY(w);
+        const int antes = w->Text3(0)->y();
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
+        QCOMPARE(w->Label2(0)->text(), QStringLiteral("3"));
+        QVERIFY(!w->Celda(15)->isVisible());
+        QVERIFY(!w->Text2(3)->isVisible());
+        QCOMPARE(antes - w->Text3(0)->y(), 70);  // 1050 twips
+        // "&Salir" goes back to a fresh title screen, whose "&Salir" leaves the exercise.
+        QTest::mouseClick(w->BotonSalir(), Qt::LeftButton);
+        QTRY_VERIFY(!w->isVisible());
+        TRANSP1* t = nullptr;
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (auto* y = qobject_cast<TRANSP1*>(x); y && y->isVisible()) t = y;
+        QVERIFY(t);
+        QVERIFY(!t->Option1(0)->isChecked() && !t->Option1(1)->isChecked());
+        QTest::mouseClick(t->BotonSalir(), Qt::LeftButton);
+        QVERIFY(!t->isVisible());
+    }
+
+    void guardarYAbrirUnProblemaDe2x3() {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("empate.tte"));
+        TRANSP2* w = abrirTrabajo(1);
+        QVERIFY(w);
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
+        QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
+        QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
+        QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
+        w->Text2(0)->setText(QStringLiteral("60"));
+        w->Text2(1)->setText(QStringLiteral("40"));
+        const char* demandas[3] = {"50", "30", "20"};
+        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
+        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
+        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+        Dialogos::SiguienteFichero(ruta);
+        QTest::mouseClick(w->BotonGuardar(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Mensajes(), QStringList{QStringLiteral("Fichero guardado como: ") + ruta});
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("\r\n"), 20);
+
+        QTest::mouseClick(w->BotonNuevo(), Qt::LeftButton);
+        QCOMPARE(w->Text1(0)->text(), QString());
+        QCOMPARE(w->Label10()->text(), QStringLiteral("Solución nº 1 COSTE TOTAL:"));
+        QTest::mouseClick(w->UD1()->BotonArriba(), Qt::LeftButton);  // 3 × 3 before opening
+        QTest::mouseClick(w->UD2()->BotonArriba(), Qt::LeftButton);
+        Dialogos::SiguienteFichero(ruta);
+        QTest::mouseClick(w->BotonAbrir(), Qt::LeftButton);
+        QCOMPARE(Dialogos::FiltrosPedidos().last(), QStringLiteral("Transporte  (*.tte) |*.tte"));
+        QCOMPARE(w->Label2(0)->text(), QStringLiteral("2"));
+        QCOMPARE(w->Label2(1)->text(), QStringLiteral("3"));
+        QVERIFY(!w->Celda(10)->isVisible());
+        QCOMPARE(w->Text1(7)->text(), QStringLiteral("5"));
+        QCOMPARE(w->Label7()->text(), QStringLiteral("100"));
+        QVERIFY(w->BotonContinuar()->isEnabled());
+        QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(w->Label11()->text(), QStringLiteral("440"));
+    }
+};
+
+QTEST_MAIN(TestTransp)
+#include "transp_test.moc"
