@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <tuple>
 
 #include "shell/formato.h"
 
@@ -19,6 +21,7 @@ void ProblemaTransporte::Dimensionar(int m, int n) {
             evaluacion_[i][j] = 0;
             evaluada_[i][j] = false;
             filaRuta_[i][j] = columnaRuta_[i][j] = 0;
+            basica_[i][j] = false;
             lazo_[i][j].clear();
         }
     }
@@ -90,8 +93,55 @@ void ProblemaTransporte::PasoCadenas(bool porColumna) {
         }
 }
 
-// The loop of empty cell (i, j) through occupied cells, found as the path from its column to its
-// row in the graph whose edges are the occupied cells; empty when there is none.
+namespace {
+
+// Rounding margin below which a loop's cost change counts as none.
+constexpr double Tolerancia = 1e-9;
+
+// Groups of rows (1..m) and columns (m + 1..m + n) joined by cells.
+class Grupos {
+public:
+    Grupos() { std::iota(std::begin(grupo_), std::end(grupo_), 0); }
+    // Joins a row and a column; false when they were already in one group (a loop closes).
+    bool Unir(int fila, int columna) {
+        const int a = Raiz(fila), b = Raiz(columna);
+        grupo_[a] = b;
+        return a != b;
+    }
+
+private:
+    int Raiz(int x) {
+        while (grupo_[x] != x) x = grupo_[x] = grupo_[grupo_[x]];
+        return x;
+    }
+    int grupo_[MaxOrigenes + MaxDestinos + 1];
+};
+
+}  // namespace
+
+// The cost change per unit moved along a loop: its signed sum of unit costs.
+double ProblemaTransporte::CosteLazo(const std::vector<Casilla>& lazo) const {
+    double v = 0;
+    for (size_t p = 0; p < lazo.size(); ++p) v += (p % 2 ? -1 : 1) * C(lazo[p].first, lazo[p].second);
+    return v;
+}
+
+// Rebuilds the basis as a spanning tree: the occupied cells first, then the basic zeros it had,
+// then any cell in row order, each one only if it joins two separate groups of rows and columns.
+void ProblemaTransporte::CompletarBase() {
+    Grupos grupos;
+    bool nueva[MaxOrigenes + 1][MaxDestinos + 1] = {};
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int i = 1; i <= m_; ++i)
+            for (int j = 1; j <= n_; ++j) {
+                if (nueva[i][j] || (vuelta == 0 && !Ocupada(i, j)) || (vuelta == 1 && !basica_[i][j])) continue;
+                nueva[i][j] = grupos.Unir(i, m_ + j);
+            }
+    std::copy(&nueva[0][0], &nueva[0][0] + sizeof nueva / sizeof(bool), &basica_[0][0]);
+}
+
+// The loop of non-basic cell (i, j): the path from its column to its row through the basis
+// cells; empty for a basic cell.
 std::vector<Casilla> ProblemaTransporte::LazoGeneral(int i, int j) const {
     // Nodes: rows 1..m, then columns as m + 1..m + n.
     const int inicio = m_ + j, destino = i;
@@ -104,7 +154,7 @@ std::vector<Casilla> ProblemaTransporte::LazoGeneral(int i, int j) const {
         const bool esFila = nodo <= m_;
         for (int otro = esFila ? m_ + 1 : 1; otro <= (esFila ? m_ + n_ : m_); ++otro) {
             const int fila = esFila ? nodo : otro, col = esFila ? otro - m_ : nodo - m_;
-            if (previo[size_t(otro)] >= 0 || !Ocupada(fila, col)) continue;
+            if (previo[size_t(otro)] >= 0 || !basica_[fila][col] || (fila == i && col == j)) continue;
             previo[size_t(otro)] = nodo;
             cola.push_back(otro);
         }
@@ -121,16 +171,13 @@ std::vector<Casilla> ProblemaTransporte::LazoGeneral(int i, int j) const {
 }
 
 // The empty cells that the three passes could not reach (their loop needs more rectangles) are
-// evaluated by the general loop search, so no cheaper solution is declared optimal.
+// evaluated along their loop in the basis, so no cheaper solution is declared optimal.
 void ProblemaTransporte::EvaluarRestantes() {
     for (int i = 1; i <= m_; ++i)
         for (int j = 1; j <= n_; ++j) {
-            if (Ocupada(i, j) || evaluada_[i][j]) continue;
+            if (Ocupada(i, j) || evaluada_[i][j] || basica_[i][j]) continue;
             std::vector<Casilla> lazo = LazoGeneral(i, j);
-            if (lazo.empty()) continue;
-            double v = 0;
-            for (size_t p = 0; p < lazo.size(); ++p) v += (p % 2 ? -1 : 1) * C(lazo[p].first, lazo[p].second);
-            evaluacion_[i][j] = v;
+            evaluacion_[i][j] = CosteLazo(lazo);
             evaluada_[i][j] = true;
             lazo_[i][j] = std::move(lazo);
         }
@@ -174,6 +221,66 @@ bool ProblemaTransporte::CircuitoValido(const std::vector<Casilla>& circuito) co
                        [](const auto& par) { return std::abs(par.second) <= 1; });
 }
 
+// The quantity a loop can move while it lowers the cost: the least quantity among the cells it
+// lowers (a cell listed both at an odd and at an even position ends unchanged and does not limit
+// it); 0 when the loop is not sound or does not lower the cost.
+double ProblemaTransporte::Theta(const std::vector<Casilla>& circuito) const {
+    if (!CircuitoValido(circuito) || CosteLazo(circuito) >= -Tolerancia)
+        return 0;
+    std::map<Casilla, int> cambio;
+    for (size_t p = 0; p < circuito.size(); ++p) cambio[circuito[p]] += p % 2 ? -1 : 1;
+    double theta = 1e30;
+    for (const auto& [casilla, signo] : cambio)
+        if (signo < 0) theta = std::min(theta, E(casilla.first, casilla.second));
+    return theta;
+}
+
+// The stepping-stone method over the basis, in Bland's order so that it never cycles: the first
+// non-basic cell whose loop lowers the cost enters, the first of the cells that would empty
+// leaves. Moves of 0 units (a basic zero leaves) only change the basis and go on. False when no
+// loop lowers the cost: the solution is optimal.
+bool ProblemaTransporte::PivotarBase(int& r0, int& c0) {
+    constexpr int MaxPivotes = 1000;  // a guard against rounding; Bland's order ends far sooner
+    for (int pivote = 0; pivote < MaxPivotes; ++pivote) {
+        std::vector<Casilla> lazo;
+        for (int i = 1; i <= m_ && lazo.empty(); ++i)
+            for (int j = 1; j <= n_ && lazo.empty(); ++j)
+                if (!basica_[i][j]) {
+                    lazo = LazoGeneral(i, j);
+                    if (CosteLazo(lazo) >= -Tolerancia) lazo.clear();
+                }
+        if (lazo.empty()) return false;
+        Casilla sale = lazo[1];
+        for (size_t p = 3; p < lazo.size(); p += 2) {
+            const Casilla& x = lazo[p];
+            if (E(x.first, x.second) < E(sale.first, sale.second) ||
+                (E(x.first, x.second) == E(sale.first, sale.second) && x < sale))
+                sale = x;
+        }
+        basica_[lazo[0].first][lazo[0].second] = true;
+        basica_[sale.first][sale.second] = false;
+        if (E(sale.first, sale.second) > 0) {
+            std::tie(r0, c0) = lazo[0];
+            circuito_ = std::move(lazo);
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when moving θ units along the loop leaves the occupied cells without a loop among them,
+// as a basis holds them; a loop of occupied cells would escape the evaluation by the basis.
+bool ProblemaTransporte::SinLazoOcupado(const std::vector<Casilla>& circuito, double theta) const {
+    double envio[MaxOrigenes + 1][MaxDestinos + 1];
+    std::copy(&envio_[0][0], &envio_[0][0] + sizeof envio / sizeof(double), &envio[0][0]);
+    for (size_t p = 0; p < circuito.size(); ++p) envio[circuito[p].first][circuito[p].second] += p % 2 ? -theta : theta;
+    Grupos grupos;
+    for (int i = 1; i <= m_; ++i)
+        for (int j = 1; j <= n_; ++j)
+            if (envio[i][j] > 0 && !grupos.Unir(i, m_ + j)) return false;
+    return true;
+}
+
 PasoTransporte ProblemaTransporte::Calcular() {
     if (!solucionIniciada_) EsquinaNoroeste();
 
@@ -200,6 +307,7 @@ PasoTransporte ProblemaTransporte::Calcular() {
     PasoRectangulos();
     PasoCadenas(true);
     PasoCadenas(false);
+    CompletarBase();
     EvaluarRestantes();
 
     double menor = 999;
@@ -211,25 +319,22 @@ PasoTransporte ProblemaTransporte::Calcular() {
                 r0 = i;
                 c0 = j;
             }
-    if (menor >= 0 || r0 == 0) {
-        paso.Mensaje = "SOLUCION OPTIMA  ";
-        paso.Optima = true;
-        return paso;
+    double theta = 0;
+    if (menor < 0 && r0 != 0) {
+        circuito_ = ConstruirCircuito(r0, c0);
+        if (!CircuitoValido(circuito_)) circuito_ = LazoGeneral(r0, c0);
+        theta = Theta(circuito_);
+        if (theta > 0 && !SinLazoOcupado(circuito_, theta)) theta = 0;
     }
-
-    circuito_ = ConstruirCircuito(r0, c0);
-    if (!CircuitoValido(circuito_)) {
-        std::vector<Casilla> lazo = LazoGeneral(r0, c0);
-        if (!lazo.empty()) circuito_ = std::move(lazo);
+    // In a degenerate solution the chosen loop may move nothing; the basis then finds the move.
+    if (theta <= 0) {
+        if (!PivotarBase(r0, c0)) {
+            paso.Mensaje = "SOLUCION OPTIMA  ";
+            paso.Optima = true;
+            return paso;
+        }
+        theta = Theta(circuito_);
     }
-    // θ: the least quantity among the cells the walk lowers. A cell listed both at an odd and at
-    // an even position ends unchanged, so it does not limit θ (else no cell would leave the
-    // solution and the next evaluation would run over a loop of occupied cells).
-    std::map<Casilla, int> cambio;
-    for (size_t p = 0; p < circuito_.size(); ++p) cambio[circuito_[p]] += p % 2 ? -1 : 1;
-    double theta = 1e30;
-    for (const auto& [casilla, signo] : cambio)
-        if (signo < 0) theta = std::min(theta, E(casilla.first, casilla.second));
     for (size_t p = 0; p < circuito_.size(); ++p) {
         auto [i, j] = circuito_[p];
         FijarEnvio(i, j, E(i, j) + (p % 2 ? -theta : theta));

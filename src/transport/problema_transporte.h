@@ -65,10 +65,15 @@ private:
     void Registrar(int i, int j, double v, int k, int l);
     void PasoRectangulos();
     void PasoCadenas(bool porColumna);
+    double CosteLazo(const std::vector<Casilla>& lazo) const;
+    void CompletarBase();
     void EvaluarRestantes();
     std::vector<Casilla> LazoGeneral(int i, int j) const;
     std::vector<Casilla> ConstruirCircuito(int r0, int c0) const;
     bool CircuitoValido(const std::vector<Casilla>& circuito) const;
+    double Theta(const std::vector<Casilla>& circuito) const;
+    bool PivotarBase(int& r0, int& c0);
+    bool SinLazoOcupado(const std::vector<Casilla>& circuito, double theta) const;
 
     int m_ = 0, n_ = 0;
     Valor oferta_[MaxOrigenes + 1];
@@ -80,6 +85,9 @@ private:
     bool evaluada_[MaxOrigenes + 1][MaxDestinos + 1] = {};
     int filaRuta_[MaxOrigenes + 1][MaxDestinos + 1] = {};
     int columnaRuta_[MaxOrigenes + 1][MaxDestinos + 1] = {};
+    // A spanning tree of m + n - 1 cells over rows and columns holding every occupied cell (while
+    // they form no loop); the rest are basic zeros, so every other cell has exactly one loop.
+    bool basica_[MaxOrigenes + 1][MaxDestinos + 1] = {};
     // The loop of an empty cell that only the general search could evaluate in this step.
     std::vector<Casilla> lazo_[MaxOrigenes + 1][MaxDestinos + 1];
     std::vector<Casilla> circuito_;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <tuple>
+
+#include "shell/formato.h"
 #include "transport/datos_transporte.h"
 
 namespace {
@@ -103,6 +109,109 @@ TEST(Calcular, LasCuentasNuevasVacianElProblemaYLaSiguienteEmpiezaPorLaEsquinaNo
     EXPECT_FALSE(p.Oferta(1).has_value());
     EXPECT_FALSE(p.Envio(1, 1).has_value());
     EXPECT_EQ(p.NumOrigenes(), 3);
+}
+
+// The least total cost, found independently by successive shortest paths in the network
+// source -> origins -> destinations -> sink (Bellman-Ford over the residual arcs).
+double CosteMinimo(const Caso& c) {
+    const int m = int(c.Oferta.size()), n = int(c.Demanda.size());
+    std::vector<double> oferta = c.Oferta, demanda = c.Demanda;
+    std::vector<std::vector<double>> envio(size_t(m), std::vector<double>(size_t(n), 0));
+    double total = 0;
+    for (;;) {
+        // Nodes: origins 0..m-1, destinations m..m+n-1; an origin with supply left starts a path.
+        std::vector<double> dist(size_t(m + n), 1e300);
+        std::vector<int> previo(size_t(m + n), -1);
+        for (int i = 0; i < m; ++i)
+            if (oferta[size_t(i)] > 0) dist[size_t(i)] = 0;
+        for (int vuelta = 0; vuelta < m + n; ++vuelta)
+            for (int i = 0; i < m; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const size_t o = size_t(i), d = size_t(m + j);
+                    const double cij = c.Coste[o][size_t(j)];
+                    if (dist[o] + cij < dist[d]) dist[d] = dist[o] + cij, previo[d] = i;
+                    if (envio[o][size_t(j)] > 0 && dist[d] - cij < dist[o]) dist[o] = dist[d] - cij, previo[o] = m + j;
+                }
+        int fin = -1;
+        for (int j = 0; j < n; ++j)
+            if (demanda[size_t(j)] > 0 && dist[size_t(m + j)] < 1e300 &&
+                (fin < 0 || dist[size_t(m + j)] < dist[size_t(fin)]))
+                fin = m + j;
+        if (fin < 0) return total;
+        double q = demanda[size_t(fin - m)];
+        int x = fin;
+        for (; previo[size_t(x)] >= 0; x = previo[size_t(x)])
+            if (x < m) q = std::min(q, envio[size_t(x)][size_t(previo[size_t(x)] - m)]);
+        q = std::min(q, oferta[size_t(x)]);
+        oferta[size_t(x)] -= q;
+        demanda[size_t(fin - m)] -= q;
+        for (x = fin; previo[size_t(x)] >= 0; x = previo[size_t(x)]) {
+            const int antes = previo[size_t(x)];
+            const int i = x < m ? x : antes, j = (x < m ? antes : x) - m;
+            envio[size_t(i)][size_t(j)] += x < m ? -q : q;
+        }
+        total += q * dist[size_t(fin)];
+    }
+}
+
+// Balanced problems with quantities in hundreds and small costs, where degenerate solutions (fewer
+// occupied cells than origins + destinations - 1) are the rule; costs of 1 to 3 tie loops often.
+Caso CasoAlAzar(std::mt19937& azar, int m, int n, int costeMaximo) {
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    Caso c{"Azar", {}, {}, {}, {}, {}};
+    int cientos = 0;
+    while (cientos < n) {  // every destination needs at least 100
+        c.Oferta.clear();
+        cientos = 0;
+        for (int i = 0; i < m; ++i) {
+            const int o = entre(1, 5);
+            cientos += o;
+            c.Oferta.push_back(100.0 * o);
+        }
+    }
+    std::vector<int> cortes(size_t(cientos - 1));
+    std::iota(cortes.begin(), cortes.end(), 1);
+    std::shuffle(cortes.begin(), cortes.end(), azar);
+    cortes.resize(size_t(n - 1));
+    cortes.push_back(0);
+    cortes.push_back(cientos);
+    std::sort(cortes.begin(), cortes.end());
+    for (int j = 0; j < n; ++j) c.Demanda.push_back(100.0 * (cortes[size_t(j + 1)] - cortes[size_t(j)]));
+    c.Coste.assign(size_t(m), std::vector<double>(size_t(n)));
+    for (auto& fila : c.Coste)
+        for (double& v : fila) v = entre(1, costeMaximo);
+    return c;
+}
+
+TEST(Calcular, ProblemasDegeneradosAlAzarTerminanEnElOptimo) {
+    std::mt19937 azar(20261213);
+    for (const auto& [m, n, costeMaximo, veces] :
+         {std::tuple{4, 5, 9, 10000}, {4, 5, 3, 10000}, {3, 3, 9, 3000}, {2, 2, 9, 500}})
+        for (int vez = 0; vez < veces; ++vez) {
+            const Caso c = CasoAlAzar(azar, m, n, costeMaximo);
+            ProblemaTransporte p = Preparar(c);
+            PasoTransporte paso;
+            int pulsaciones = 0;
+            do paso = p.Calcular();
+            while (!paso.Optima && ++pulsaciones < 100);
+            SCOPED_TRACE(testing::Message() << m << "x" << n << " costes 1-" << costeMaximo << " problema " << vez);
+            ASSERT_TRUE(paso.Optima);
+            ASSERT_EQ(paso.CosteTotal, TextoNumero(CosteMinimo(c)));
+            // Quantities are never negative and still meet every supply and demand.
+            for (int i = 1; i <= m; ++i) {
+                double fila = 0;
+                for (int j = 1; j <= n; ++j) {
+                    ASSERT_GE(p.Envio(i, j).value_or(0), 0);
+                    fila += p.Envio(i, j).value_or(0);
+                }
+                ASSERT_EQ(fila, c.Oferta[size_t(i - 1)]);
+            }
+            for (int j = 1; j <= n; ++j) {
+                double columna = 0;
+                for (int i = 1; i <= m; ++i) columna += p.Envio(i, j).value_or(0);
+                ASSERT_EQ(columna, c.Demanda[size_t(j - 1)]);
+            }
+        }
 }
 
 TEST(Comprobaciones, TotalesBalanceYCasillasVacias) {
