@@ -45,3 +45,16 @@ function(talvera_qtest nombre)
   set_tests_properties(${nombre} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/pantalla-1024x768.json;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_MEDIA_BACKEND=gstreamer;TALVERA_SIN_SONIDO=1")
 endfunction()
+
+# talvera_calc_salida(nombre salida args...): talvera-calc run with args prints exactly what the
+# regular expression `salida` matches.
+function(talvera_calc_salida nombre salida)
+  add_test(NAME calc_${nombre} COMMAND talvera-calc ${ARGN})
+  set_tests_properties(calc_${nombre} PROPERTIES PASS_REGULAR_EXPRESSION "${salida}")
+endfunction()
+
+# talvera_calc_estado(nombre estado args...): talvera-calc run with args exits with `estado`.
+function(talvera_calc_estado nombre estado)
+  add_test(NAME calc_${nombre}
+           COMMAND sh -c "$<TARGET_FILE:talvera-calc> \"$@\"; test $? -eq ${estado}" -- ${ARGN})
+endfunction()
