@@ -30,12 +30,6 @@ constexpr int AnchoCliente = 9825, AltoCliente = 7875;
 
 QString DeUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-template <class Control>
-Control* Colocar(Control* c, int x, int y, int ancho, int alto) {
-    ColocarTwips(c, x, y, ancho, alto);
-    return c;
-}
-
 QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
                Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = Colocar(new QLabel(texto, padre), x, y, ancho, alto);

@@ -42,12 +42,6 @@ QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, in
     return l;
 }
 
-template <class Control>
-Control* Colocar(Control* c, int x, int y, int ancho, int alto) {
-    ColocarTwips(c, x, y, ancho, alto);
-    return c;
-}
-
 // A field that takes only decimal numbers; with `sinIntro` Enter is swallowed too.
 class CampoDecimal : public QLineEdit {
 public:

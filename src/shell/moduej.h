@@ -15,6 +15,12 @@ int Twips(int pixeles);
 QRect RectTwips(int izquierda, int arriba, int ancho, int alto);  // in pixels
 // Places a control at a position and size given in twips.
 void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto);
+// The same, handing the control back so that it can be created and placed in one expression.
+template <class Control>
+Control* Colocar(Control* control, int izquierda, int arriba, int ancho, int alto) {
+    ColocarTwips(control, izquierda, arriba, ancho, alto);
+    return control;
+}
 
 // Size of the screen in pixels.
 QSize TamanoPantalla();

@@ -24,12 +24,6 @@ void Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QCo
     ColocarTwips(Rotulo(padre, texto, fuente, color), x, y, ancho, alto);
 }
 
-template <class Control>
-Control* Colocar(Control* c, int x, int y, int ancho, int alto) {
-    ColocarTwips(c, x, y, ancho, alto);
-    return c;
-}
-
 }  // namespace
 
 TRANSP1::TRANSP1()

@@ -28,12 +28,6 @@ constexpr int PasoColumna = AnchoCelda - 30, PasoFila = AltoCelda;
 QString DeUtf8(const char* texto) { return QString::fromUtf8(texto); }
 QString Texto(double v) { return QString::fromStdString(TextoNumero(v)); }
 
-template <class Control>
-Control* Colocar(Control* c, int x, int y, int ancho, int alto) {
-    ColocarTwips(c, x, y, ancho, alto);
-    return c;
-}
-
 QLabel* Rotulo(QWidget* padre, const QString& texto, const QColor& color, int x, int y, int ancho, int alto,
                Qt::Alignment alineacion = Qt::AlignCenter) {
     auto* l = Colocar(new QLabel(texto, padre), x, y, ancho, alto);
