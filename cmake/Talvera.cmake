@@ -58,3 +58,14 @@ function(talvera_calc_estado nombre estado)
   add_test(NAME calc_${nombre}
            COMMAND sh -c "$<TARGET_FILE:talvera-calc> \"$@\"; test $? -eq ${estado}" -- ${ARGN})
 endfunction()
+
+# talvera_bench(nombre fuentes... LIBS libs...): a Google Benchmark program in build/bench/, run by
+# `make bench` and never by CTest.
+function(talvera_bench nombre)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${nombre} PRIVATE ${A_LIBS} benchmark::benchmark_main)
+  target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
+                                               TALVERA_BUILD="${CMAKE_BINARY_DIR}")
+endfunction()

@@ -20,7 +20,7 @@ const QColor Fondo(234, 240, 247);
 const QColor Marino(28, 58, 104);
 const QColor Papel(255, 253, 246);
 
-QString DeUtf8(const std::string& utf8) { return QString::fromStdString(SinEspaciosFinales(utf8)); }
+QString TextoSinBlancos(const std::string& utf8) { return QString::fromStdString(SinEspaciosFinales(utf8)); }
 
 // A key that types a character (not Enter, Esc, Backspace, Tab or a control combination).
 bool EsCaracter(const QString& texto) { return texto.size() >= 1 && texto.at(0).isPrint(); }
@@ -116,14 +116,14 @@ void Glosario::CrearControles() {
 void Glosario::CargarLista() {
     RegistroGlosario registro;
     for (int r = 1; r <= fichero_.NumTerminos(); ++r)
-        if (fichero_.Leer(r, registro)) lista_->addItem(DeUtf8(registro.Termino));
+        if (fichero_.Leer(r, registro)) lista_->addItem(TextoSinBlancos(registro.Termino));
 }
 
 void Glosario::MostrarTermino(int fila) {
     RegistroGlosario registro;
     if (fila < 0 || !fichero_.Leer(fila + 1, registro)) return;
     panelTermino_->setText(lista_->item(fila)->text());
-    definicion_->setPlainText(DeUtf8(registro.Definicion));
+    definicion_->setPlainText(TextoSinBlancos(registro.Definicion));
 }
 
 void Glosario::Buscar() {

@@ -1,6 +1,13 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
+#include <string>
+
+// Window-building helpers shared by every window: texts from the cores, captions, colours.
+
+// Texts from the toolkit-free cores are UTF-8.
+inline QString DeUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline std::string AUtf8(const QString& texto) { return texto.toStdString(); }
 
 // The coloured captions and pictures that title and menu windows place on their gradients.
 // T is QLabel or a label class derived from it (such as one that reports clicks).
@@ -17,6 +24,13 @@ T* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColo
     l->setPalette(p);
     return l;
 }
+
+// A plain-text caption in the window's own font, placed in twips.
+QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
+               Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+
+// Background and text colours of a control (boxes, panels and labels alike), filled.
+void Colores(QWidget* control, const QColor& fondo, const QColor& texto);
 
 inline QLabel* Imagen(QWidget* padre, const QPixmap& dibujo) {
     auto* l = new QLabel(padre);
