@@ -1,7 +1,8 @@
 // generar-contenidos: turns the readable course content into the files the program reads.
 //   generar-contenidos mktest MKTEST.DAT capitulo01.txt … capitulo22.txt
 //   generar-contenidos glosario glosario.dat terminos-1.txt [terminos-2.txt …]
-// Any fault in a source stops it with one line per fault and leaves the old file untouched.
+// Any fault in a source, or in the question bank as a whole (ComprobarBanco), stops it with one
+// line per fault and leaves the old file untouched.
 #include <filesystem>
 #include <iostream>
 #include <string>
