@@ -26,14 +26,14 @@ Seleccion NorteOSurMujeres() {
 void BM_Segmentar(benchmark::State& estado) {
     const Muestra m = MuestraEnviada();
     const Seleccion s = NorteOSurMujeres();
-    for (auto _ : estado) benchmark::DoNotOptimize(Segmentar(m, s));
+    for (auto _ : estado) benchmark::DoNotOptimize(m.Segmentar(s));
 }
 BENCHMARK(BM_Segmentar)->Unit(benchmark::kMicrosecond);
 
 void BM_SegmentarYPerfil(benchmark::State& estado) {
     const Muestra m = MuestraEnviada();
     const Seleccion s = NorteOSurMujeres();
-    for (auto _ : estado) benchmark::DoNotOptimize(Perfil(m, Segmentar(m, s), Separadores{}));
+    for (auto _ : estado) benchmark::DoNotOptimize(Perfil(m, m.Segmentar(s), Separadores{}));
 }
 BENCHMARK(BM_SegmentarYPerfil)->Unit(benchmark::kMicrosecond);
 

@@ -35,7 +35,7 @@ int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& er
         Mensaje(out, error);
         return SalidaMensaje;
     }
-    const Segmento segmento = Segmentar(muestra, seleccion);
+    const Segmento segmento = muestra.Segmentar(seleccion);
     const Separadores sep;
     for (const FilaPerfil& f : Perfil(muestra, segmento, sep))
         out << f.Variable << "\t" << f.Categoria << "\t" << f.NumeroMuestra << "\t" << f.PorcentajeMuestra

@@ -52,13 +52,13 @@ bool LeerMuestra(const std::string& bytes, Muestra& muestra, std::string& error)
     return true;
 }
 
-Segmento Segmentar(const Muestra& muestra, const Seleccion& seleccion) {
+Segmento Muestra::Segmentar(const Seleccion& seleccion) const {
     // Only the variables with a selection restrict; a person must meet all of them.
     int activas[NumVariablesMuestra], numActivas = 0;
     for (int v = 0; v < NumVariablesMuestra; ++v)
         if (seleccion[v]) activas[numActivas++] = v;
     Segmento s;
-    for (const auto& registro : muestra.RegistroMuestra) {
+    for (const auto& registro : RegistroMuestra) {
         bool pertenece = true;
         for (int i = 0; i < numActivas && pertenece; ++i)
             pertenece = (seleccion[activas[i]] >> registro[activas[i]]) & 1;

@@ -10,20 +10,6 @@
 // Counts by category: index [variable 0..7][code 1..6] (code 0 unused).
 using Frecuencias = std::array<std::array<int, MaxCategoriasMuestra + 1>, NumVariablesMuestra>;
 
-// The survey sample as the work window reads it from SEG.DAT.
-struct Muestra {
-    // One person a record: the eight category codes (1-based), in file order.
-    std::vector<std::array<std::uint8_t, NumVariablesMuestra>> RegistroMuestra;
-    Frecuencias FrecuenciaMuestra{};
-};
-
-// Reads SEG.DAT: exactly 2,000 lines (more are ignored) whose first eight characters are the codes
-// of the eight variables. On a fault, `error` names the file and the first bad line and nothing is
-// kept; the window does not open without all 2,000 valid records.
-bool LeerMuestra(const std::string& bytes, Muestra& muestra, std::string& error);
-// The message for a sample file that cannot be opened.
-std::string MensajeSinMuestra();
-
 // The selected categories of each variable: bit k is set when code k is selected.
 using Seleccion = std::array<std::uint8_t, NumVariablesMuestra>;
 
@@ -32,9 +18,23 @@ struct Segmento {
     int TamanoSegmento = 0;
 };
 
-// The recount: a person belongs when, for every variable with some category selected, their
-// category is one of the selected ones (or within a variable, and across variables).
-Segmento Segmentar(const Muestra& muestra, const Seleccion& seleccion);
+// The survey sample as the work window reads it from SEG.DAT.
+struct Muestra {
+    // One person a record: the eight category codes (1-based), in file order.
+    std::vector<std::array<std::uint8_t, NumVariablesMuestra>> RegistroMuestra;
+    Frecuencias FrecuenciaMuestra{};
+
+    // The recount: a person belongs when, for every variable with some category selected, their
+    // category is one of the selected ones (or within a variable, and across variables).
+    Segmento Segmentar(const Seleccion& seleccion) const;
+};
+
+// Reads SEG.DAT: exactly 2,000 lines (more are ignored) whose first eight characters are the codes
+// of the eight variables. On a fault, `error` names the file and the first bad line and nothing is
+// kept; the window does not open without all 2,000 valid records.
+bool LeerMuestra(const std::string& bytes, Muestra& muestra, std::string& error);
+// The message for a sample file that cannot be opened.
+std::string MensajeSinMuestra();
 
 // One category row of the profile grid, as the grid shows it.
 struct FilaPerfil {

@@ -76,26 +76,26 @@ TEST(Segmentacion, SegmentsMatchAnIndependentCount) {
         {"every category of every variable", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {3, 1}, {3, 2}}},
     };
     for (const auto& c : casos) {
-        const Segmento s = Segmentar(m, Seleccionar(c.Elegidas));
+        const Segmento s = m.Segmentar(Seleccionar(c.Elegidas));
         const Segmento esperado = ContarAMano(bytes, c.Elegidas);
         EXPECT_EQ(s.TamanoSegmento, esperado.TamanoSegmento) << c.Nombre;
         EXPECT_EQ(s.FrecuenciaSegmento, esperado.FrecuenciaSegmento) << c.Nombre;
     }
-    EXPECT_EQ(Segmentar(m, {}).TamanoSegmento, 2000);
-    EXPECT_GT(Segmentar(m, Seleccionar({{1, 1}, {1, 4}, {3, 2}})).TamanoSegmento, 0);
+    EXPECT_EQ(m.Segmentar({}).TamanoSegmento, 2000);
+    EXPECT_GT(m.Segmentar(Seleccionar({{1, 1}, {1, 4}, {3, 2}})).TamanoSegmento, 0);
 }
 
 TEST(Segmentacion, SelectingBothAnswersOfAVariableIsLikeSelectingNone) {
     const Muestra m = Leida(TALVERA_BUILD "/SEG.DAT");
-    const Segmento ambas = Segmentar(m, Seleccionar({{1, 2}, {6, 1}, {6, 2}}));
-    const Segmento ninguna = Segmentar(m, Seleccionar({{1, 2}}));
+    const Segmento ambas = m.Segmentar(Seleccionar({{1, 2}, {6, 1}, {6, 2}}));
+    const Segmento ninguna = m.Segmentar(Seleccionar({{1, 2}}));
     EXPECT_EQ(ambas.TamanoSegmento, ninguna.TamanoSegmento);
     EXPECT_EQ(ambas.FrecuenciaSegmento, ninguna.FrecuenciaSegmento);
 }
 
 TEST(Segmentacion, ProfilePercentagesOfEveryVariableAddUpToAHundred) {
     const Muestra m = Leida(TALVERA_BUILD "/SEG.DAT");
-    const Segmento s = Segmentar(m, Seleccionar({{1, 1}, {1, 4}, {3, 2}}));
+    const Segmento s = m.Segmentar(Seleccionar({{1, 1}, {1, 4}, {3, 2}}));
     const std::vector<FilaPerfil> filas = Perfil(m, s, Espanol);
     ASSERT_EQ(filas.size(), 26u);
     size_t fila = 0;
@@ -119,7 +119,7 @@ TEST(Segmentacion, ProfilePercentagesOfEveryVariableAddUpToAHundred) {
 
 TEST(Segmentacion, EmptyCategoryShowsBlankInTheSampleAndZeroInTheSegment) {
     const Muestra m = Leida(TALVERA_DATOS_TEST "/segmentacion-sin-oeste.dat");
-    const std::vector<FilaPerfil> todos = Perfil(m, Segmentar(m, {}), Espanol);
+    const std::vector<FilaPerfil> todos = Perfil(m, m.Segmentar({}), Espanol);
     EXPECT_EQ(todos[0].NumeroMuestra, "667 ");  // Norte
     EXPECT_EQ(todos[0].PorcentajeMuestra, "33,35 ");
     EXPECT_EQ(todos[2].NumeroMuestra, " ");  // Oeste: nobody
@@ -133,7 +133,7 @@ TEST(Segmentacion, EmptyCategoryShowsBlankInTheSampleAndZeroInTheSegment) {
 
 TEST(Segmentacion, EmptySegmentShowsZerosWithoutDividingByZero) {
     const Muestra m = Leida(TALVERA_DATOS_TEST "/segmentacion-sin-oeste.dat");
-    const Segmento s = Segmentar(m, Seleccionar({{1, 3}}));
+    const Segmento s = m.Segmentar(Seleccionar({{1, 3}}));
     EXPECT_EQ(s.TamanoSegmento, 0);
     for (const FilaPerfil& f : Perfil(m, s, Espanol)) {
         EXPECT_EQ(f.NumeroSegmento, "0 ") << f.Categoria;
