@@ -35,8 +35,8 @@ SegIni::SegIni() : QWidget(nullptr, Qt::FramelessWindowHint), timer1_(new QTimer
     resize(Pixeles(9600), Pixeles(7200));
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);
-    Rotulo(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QFont(serif, 30, QFont::Bold, true), Qt::yellow,
-           300, 420, 9000, 900);
+    Rotulo(this, QStringLiteral("SEGMENTACIÓN DEL MERCADO"), QFont(serif, 26, QFont::Bold, true), Qt::yellow,
+           0, 480, 9600, 900);
     sinSegmentar_ = Imagen(this, DibujoMercado(QSize(360, 300), false), 900, 1740, 2700, 2250);
     rotuloSinSegmentar_ = Rotulo(this, QStringLiteral("MERCADO SIN SEGMENTAR"), QFont(sans, 11, QFont::Bold),
                                  crema, 600, 4080, 3300, 330);

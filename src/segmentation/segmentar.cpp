@@ -175,9 +175,10 @@ void Segmentar::CrearListas() {
             auto* elemento = new QListWidgetItem(DeUtf8(categoria), lista);
             elemento->setSizeHint(QSize(rejilla_->columnWidth(1), alto));
         }
+        // Exactly as tall as its rows, so that it never scrolls.
         const int filas = (int)variable.Categorias.size();
         lista->setGeometry(rejilla_->columnViewportPosition(1), rejilla_->rowViewportPosition(PrimeraFila(v)),
-                           rejilla_->columnWidth(1) - 1, filas * alto - 1);
+                           rejilla_->columnWidth(1) - 1, filas * alto);
         lista->installEventFilter(this);
         connect(lista, &QListWidget::itemSelectionChanged, this, &Segmentar::Recontar);
         if (anterior) setTabOrder(anterior, lista);
