@@ -2,18 +2,12 @@
 
 #include <QPainter>
 
+#include "shell/dibujos.h"
+
 namespace {
 
 const QColor ColoresSegmento[4] = {QColor(255, 200, 40), QColor(80, 170, 255), QColor(255, 110, 110),
                                    QColor(190, 255, 150)};
-
-QPixmap Lienzo(QSize tamano, QPainter& pintor) {
-    QPixmap imagen(tamano);
-    imagen.fill(Qt::transparent);
-    pintor.begin(&imagen);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    return imagen;
-}
 
 // A consumer: a head and shoulders.
 void Persona(QPainter& p, QPointF pie, double alto, const QColor& color) {
@@ -26,7 +20,7 @@ void Persona(QPainter& p, QPointF pie, double alto, const QColor& color) {
 
 QPixmap DibujoMercado(QSize tamano, bool segmentado) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const double w = tamano.width(), h = tamano.height(), alto = h / 9;
     p.setPen(QPen(QColor(0, 60, 0), 1));
     p.setBrush(QColor(255, 255, 255, 40));
@@ -58,7 +52,7 @@ QPixmap DibujoMercado(QSize tamano, bool segmentado) {
 
 QPixmap DibujoLupa(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const double w = tamano.width(), h = tamano.height();
     p.setPen(QPen(QColor(120, 70, 20), w / 8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(w * 0.62, h * 0.62), QPointF(w * 0.92, h * 0.92));
