@@ -219,6 +219,7 @@ private slots:
         tecla(Qt::Key_Return);  // Norte
         for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
         tecla(Qt::Key_Return);  // Sur
+        QCOMPARE(w->Lista(1)->visualItemRect(w->Lista(1)->item(0)).top(), 0);  // the list never scrolls
         QCOMPARE(w->TotalSegmento()->text(), Miles(Contar({{1, {1, 4}}})));
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_Tab);
