@@ -14,6 +14,7 @@
 #include "glossary/glosario_ventana.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
+#include "segmentation/segini.h"
 #include "shell/frmdocument.h"
 #include "shell/dibujos.h"
 #include "shell/frmsplash.h"
@@ -23,6 +24,7 @@
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
+    RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
