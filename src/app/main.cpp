@@ -14,12 +14,14 @@
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
+#include "tabulation/tabula.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarEjercicio(4, AbrirTabula);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
     RegistrarAlSalirMenu(DescargarTmuestra);
