@@ -7,6 +7,7 @@
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
 #include "quiz/calc_quiz.h"
+#include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
 #include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
@@ -26,6 +27,7 @@ const Orden Ordenes[] = {
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
+    {"segmentacion", "segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]", CalcSegmentacion},
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},

@@ -11,6 +11,7 @@
 #include "glossary/glosario_ventana.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
+#include "segmentation/segini.h"
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
@@ -20,6 +21,7 @@
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
+    RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(4, AbrirTabula);
     RegistrarEjercicio(6, AbrirPuntomue);
