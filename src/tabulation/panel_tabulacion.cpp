@@ -51,6 +51,8 @@ void PanelTabulacion::RellenarListas(const BaseTabulacion& base) {
     for (QListWidget* lista : listas_) {
         lista->clear();
         for (int q = 1; q <= base.NumVariables; ++q) lista->addItem(DeUtf8(base.Pregunta(q)));
+        // The keyboard starts on the first entry, chosen by Space or left by the arrows.
+        lista->selectionModel()->setCurrentIndex(lista->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     }
 }
 

@@ -95,6 +95,7 @@ QWidget* TABULA::CrearDiseno() {
     hScroll1_->setSingleStep(1);
     hScroll1_->setPageStep(1);
     hScroll1_->setFocusPolicy(Qt::StrongFocus);
+    hScroll1_->setInvertedControls(false);  // the right arrow key adds a question, as "+" says
     hScroll1_->setAccessibleName(QStringLiteral("Número de variables"));
     Rotulo(variables, QStringLiteral("+"), 3270, 615, 150, 255, Qt::AlignCenter);
     numVariables_ = Recuadro(variables, QStringLiteral("0"), 3600, 570, 900, 330);
@@ -255,7 +256,8 @@ void TABULA::MostrarPregunta() {
     numRespuestas_->setText(QString::number(respuestas));
     for (int k = 1; k <= MaxRespuestas; ++k) {
         const bool visible = k <= respuestas;
-        text2_[size_t(k - 1)]->setText(visible ? DeUtf8(base_.Respuesta(k, q)) : QString());
+        if (!visible) base_.Respuesta(k, q).clear();
+        text2_[size_t(k - 1)]->setText(DeUtf8(base_.Respuesta(k, q)));
         text2_[size_t(k - 1)]->setVisible(visible);
         codigos_[size_t(k - 1)]->setVisible(visible);
     }
