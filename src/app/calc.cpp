@@ -9,6 +9,7 @@
 #include "quiz/calc_quiz.h"
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
+#include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
 
 namespace {
@@ -27,6 +28,7 @@ const Orden Ordenes[] = {
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
     {"segmentacion", "segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]", CalcSegmentacion},
+    {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -19,6 +19,7 @@
 #include "shell/dibujos.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
+#include "tabulation/tabula.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -26,6 +27,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarEjercicio(4, AbrirTabula);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
     RegistrarAlSalirMenu(DescargarTmuestra);
