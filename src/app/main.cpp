@@ -1,12 +1,10 @@
-#include <unistd.h>
-
-#include <clocale>
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 #include "breakeven/puntomue.h"
+#include "browser/navegador.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
 #include "quiz/mktest00.h"
@@ -18,6 +16,7 @@
 
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
+    RegistrarEjercicio(0, AbrirNavegador);
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(6, AbrirPuntomue);
@@ -30,7 +29,8 @@ static void RegistrarVentanas() {
 int main(int argc, char** argv) {
     // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser module's web engine shares OpenGL contexts with Qt; only settable before the app.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
