@@ -1,7 +1,8 @@
+#include <clocale>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <clocale>
 
 #include "breakeven/puntomue.h"
 #include "browser/navegador.h"
