@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <clocale>
 #include <cstring>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include <QTranslator>
 
 #include "breakeven/puntomue.h"
+#include "browser/navegador.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
 #include "quiz/mktest00.h"
@@ -24,6 +23,7 @@
 
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
+    RegistrarEjercicio(0, AbrirNavegador);
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     if (OpcionDeLinea(argc, argv)) return 0;
     // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser module's web engine shares OpenGL contexts with Qt; only settable before the app.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
