@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+// The rating table of the positioning exercise and its ".pos" file. Texts are UTF-8.
+
+constexpr int MinMarcas = 3, MaxMarcas = 8;
+constexpr int MinAtributos = 3, MaxAtributos = 10;
+
+inline const char* const FiltroPosicionamiento = "Posicionamiento  (*.pos) |*.pos";
+inline const char* const TextoEsquina = "              MARCAS                                ATRIBUTOS";
+
+// Brand i (1-based) is also known by its letter "A".."H"; attribute j by its number.
+std::string LetraMarca(int i);
+
+// Counts, names and ratings. Names beyond the counts are kept; Valoracion[j - 1][i - 1] is the
+// text of the cell of attribute j, brand i, exactly as the grid holds it.
+struct TablaPosicionamiento {
+    int NumMarcas = MinMarcas;
+    int NumAtributos = MinAtributos;
+    std::array<std::string, MaxMarcas> NombreMarca;
+    std::array<std::string, MaxAtributos> NombreAtributo;
+    std::vector<std::vector<std::string>> Valoracion;
+
+    const std::string& Celda(int j, int i) const;  // "" outside what is stored
+};
+
+// The demonstration case: 4 soaps rated on 8 attributes.
+const TablaPosicionamiento& DemostracionPosicionamiento();
+
+// A ".pos" file as far as it could be read. A count outside its range refuses the whole file
+// (Error holds the message); any other fault ends the reading where it happens.
+struct LecturaPosicionamiento {
+    std::string Error;
+    int NumMarcas = 0, NumAtributos = 0;  // 0 = not read
+    std::vector<std::string> NombreMarca;
+    std::vector<std::string> NombreAtributo;
+    std::vector<std::vector<std::string>> Valoracion;  // one row per attribute name read
+    bool Completa = false;
+};
+LecturaPosicionamiento LeerPosicionamiento(const std::string& bytesCp1252);
+
+// The file of the first NumMarcas brands and NumAtributos attributes: Windows-1252, CR LF lines.
+// A double quote inside a name, which the format cannot carry, is written as an apostrophe.
+std::string EscribirPosicionamiento(const TablaPosicionamiento& t);
