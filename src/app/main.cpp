@@ -9,6 +9,7 @@
 #include "breakeven/puntomue.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
+#include "positioning/posicion.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
@@ -20,6 +21,7 @@
 static void RegistrarVentanas() {
     RegistrarEjercicio(1, AbrirAnaldem);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarEjercicio(5, AbrirPosicionamiento);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
     RegistrarAlSalirMenu(DescargarTmuestra);

@@ -15,6 +15,14 @@ const std::string& TablaPosicionamiento::Celda(int j, int i) const {
     return i >= 1 && i <= int(fila.size()) ? fila[size_t(i - 1)] : vacia;
 }
 
+bool TeclaValoracion(int codigo) { return !((codigo >= 33 && codigo <= 48) || codigo > 57); }
+
+Celda SiguienteCelda(Celda actual, int numMarcas, int numAtributos) {
+    if (actual.Col < numMarcas) return {actual.Fila, actual.Col + 1};
+    if (actual.Fila < numAtributos) return {actual.Fila + 1, 1};
+    return {1, 1};
+}
+
 const TablaPosicionamiento& DemostracionPosicionamiento() {
     static const TablaPosicionamiento caso = [] {
         TablaPosicionamiento t;

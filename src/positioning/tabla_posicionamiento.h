@@ -26,6 +26,18 @@ struct TablaPosicionamiento {
     const std::string& Celda(int j, int i) const;  // "" outside what is stored
 };
 
+// Rating entry: of the printable keys only the digits 1 to 9 get into a rating cell; control
+// keys and the space pass.
+bool TeclaValoracion(int codigo);
+inline const char* const MensajeUnDigito = "Sólo se pueden entrar códigos de un dígito (De 1 a 9)";
+// The cell Enter moves to from (fila, col): the next brand, then the next attribute's first
+// brand, and from the last cell back to the first.
+struct Celda {
+    int Fila, Col;
+    bool operator==(const Celda&) const = default;
+};
+Celda SiguienteCelda(Celda actual, int numMarcas, int numAtributos);
+
 // The demonstration case: 4 soaps rated on 8 attributes.
 const TablaPosicionamiento& DemostracionPosicionamiento();
 

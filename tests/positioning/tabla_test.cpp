@@ -110,3 +110,12 @@ TEST(FicheroPosicionamiento, FicherosDefectuosos) {
         }
     }
 }
+
+TEST(EntradaValoraciones, TeclasYMovimientoDeIntro) {
+    for (char c : std::string("123456789 \r\b\x1b")) EXPECT_TRUE(TeclaValoracion(c)) << int(c);
+    for (char c : std::string("0a,.!-/:Z")) EXPECT_FALSE(TeclaValoracion(c)) << c;
+    EXPECT_FALSE(TeclaValoracion(0xF1));  // ñ
+    EXPECT_EQ(SiguienteCelda({1, 1}, 4, 8), (Celda{1, 2}));
+    EXPECT_EQ(SiguienteCelda({1, 4}, 4, 8), (Celda{2, 1}));
+    EXPECT_EQ(SiguienteCelda({8, 4}, 4, 8), (Celda{1, 1}));
+}
