@@ -62,6 +62,7 @@ POSICI_2::POSICI_2(bool demostracion)
     CrearMapa();
     CrearNombres();
     TeclasVentana(this, nullptr, salir_);
+    OrdenTabulacion();
     setFixedSize(Pixeles(AnchoVentana), Pixeles(AltoVentana));
     CentrarFormulario(this);
 
@@ -223,6 +224,16 @@ void POSICI_2::CrearNombres() {
     conforme_ = Boton(picture4_, QStringLiteral("&Conforme"), 3900, 2940, 1500, 420);
     connect(conforme_, &QPushButton::clicked, this, &POSICI_2::Conforme);
     picture4_->hide();
+    marcoCoordenadas_->hide();
+}
+
+void POSICI_2::OrdenTabulacion() {
+    QList<QWidget*> orden{grid1_,   grid2_,   ud_[0],   ud_[1],       denominar_, nuevo_,    abrir_,
+                          guardar_, obtener_, ampliar_, coordenadas_, ayuda_,     imprimir_, salir_};
+    orden.append(QList<QWidget*>(cajaMarca_.begin(), cajaMarca_.end()));
+    orden.append(QList<QWidget*>(cajaAtributo_.begin(), cajaAtributo_.end()));
+    orden.append(conforme_);
+    for (qsizetype k = 1; k < orden.size(); ++k) setTabOrder(orden[k - 1], orden[k]);
 }
 
 // The column layout of both grids and the corner text.
@@ -381,6 +392,7 @@ void POSICI_2::Pintar(float desplazamiento) {
 void POSICI_2::Coordenadas() {
     vistaCoordenadas_ = !vistaCoordenadas_;
     const int ancho = vistaCoordenadas_ ? AnchoValoracionesEstrecho : AnchoValoraciones;
+    marcoCoordenadas_->setVisible(vistaCoordenadas_);
     ColocarTwips(marcoValoraciones_, 120, 60, ancho, AltoValoraciones);
     ColocarTwips(grid1_, 75, 255, ancho - (vistaCoordenadas_ ? 180 : 150), AltoValoraciones - 330);
     if (!vistaCoordenadas_) {

@@ -56,6 +56,7 @@ private:
     void CrearMandos();
     void CrearMapa();
     void CrearNombres();
+    void OrdenTabulacion();
     void PrepararRejillas();
     void CambioMarcas();
     void CambioAtributos();
