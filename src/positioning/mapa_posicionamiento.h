@@ -42,8 +42,7 @@ struct LineaImpresa {
     double Puntos = 10;
     bool Negrita = false, Cursiva = false, Subrayado = false;
 };
-inline const char* const CreditoImpreso =
-    "Equipo docente de Marketing - Departamento de Comercialización e Investigación de Mercados";
+inline const char* const CreditoImpreso = "Autores: equipo docente de la asignatura de Marketing";
 
 // The name cut into its two printed parts, each in a ten-character column.
 std::string PrimeraParteNombre(const std::string& nombre);
