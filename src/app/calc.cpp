@@ -6,6 +6,7 @@
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
+#include "positioning/calc_posicionamiento.h"
 #include "quiz/calc_quiz.h"
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
@@ -29,6 +30,8 @@ const Orden Ordenes[] = {
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
     {"segmentacion", "segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]", CalcSegmentacion},
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
+    {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
+     CalcPosicionamiento},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

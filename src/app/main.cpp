@@ -11,6 +11,7 @@
 #include "browser/navegador.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
+#include "positioning/posicion.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "segmentation/segini.h"
@@ -28,6 +29,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(4, AbrirTabula);
+    RegistrarEjercicio(5, AbrirPosicionamiento);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
     RegistrarAlSalirMenu(DescargarTmuestra);
