@@ -8,6 +8,7 @@
 #include "glossary/calc_glossary.h"
 #include "quiz/calc_quiz.h"
 #include "shell/calc_shell.h"
+#include "simulator/calc_simulador.h"
 #include "transport/calc_transporte.h"
 
 namespace {
@@ -25,6 +26,7 @@ const Orden Ordenes[] = {
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
+    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };
