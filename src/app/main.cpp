@@ -14,6 +14,7 @@
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
+#include "simulator/rva03_1.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -22,6 +23,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
+    RegistrarEjercicio(9, AbrirSimulador);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
