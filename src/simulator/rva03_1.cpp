@@ -34,7 +34,7 @@ RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
     // Left-hand column: the book, its credits and a cover picture.
     Rotulo(this, QStringLiteral("MARKETING"), QFont(serif, 24, QFont::Bold), Qt::white, 120, 600, 3000, 600);
     Rotulo(this, QStringLiteral("Talvera"), QFont(serif, 18, QFont::Bold, true), QColor(255, 215, 80), 120,
-           900, 3000, 480);
+           1380, 3000, 480);
     ColocarTwips(Imagen(this, DibujoSectores(QSize(300, 300))), 600, 2160, 2040, 2040);
     Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
            QFont(sans, 8, QFont::Bold), crema, 120, 4800, 3000, 480);

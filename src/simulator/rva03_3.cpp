@@ -35,6 +35,7 @@ QLabel* Texto(QWidget* padre, const QString& t, int x, int y, int ancho,
               Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, const QColor& color = Qt::black,
               bool negrita = false) {
     QLabel* l = Rotulo(padre, t, x, y, ancho, AltoFila, a);
+    l->setWordWrap(false);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
@@ -85,9 +86,9 @@ RVA03_3::RVA03_3(const EstadoSimulacion& e) : QWidget(nullptr, MarcoSimulador())
 
 void RVA03_3::Construir() {
     periodo_ = Rotulo(this, QStringLiteral(" AÑO: %1 - TRIMESTRE: %2").arg(Anio(P())).arg(Trimestre(P())), 0,
-                      0, 3000, 420);
-    Rotulo(this, QStringLiteral("    INDICE DE ACTIVIDAD DEL MERCADO"), 3000, 0, 3000, 420);
-    indices_ = Rotulo(this, DeUtf8(TextoIndices(e_, P(), SeparadoresSistema())), 6000, 0, 3600, 420);
+                      0, 2400, 420);
+    Rotulo(this, QStringLiteral("    INDICE DE ACTIVIDAD DEL MERCADO"), 2400, 0, 4200, 420);
+    indices_ = Rotulo(this, DeUtf8(TextoIndices(e_, P(), SeparadoresSistema())), 6600, 0, 3000, 420);
     for (QLabel* l : {periodo_, indices_}) {
         l->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
         Colores(l, Fondo, Qt::yellow);
@@ -146,7 +147,8 @@ void RVA03_3::SeccionDecisiones(int& y) {
     y += AltoFila + 60;
     auto fila = [&](const QString& grupo, const QString& rotulo, SlotDecision s, double factor) {
         if (!grupo.isEmpty())
-            Texto(secciones_, grupo, 240, y, 2500, Qt::AlignLeft | Qt::AlignVCenter, Azul, true);
+            Texto(secciones_, grupo, 240, y, rotulo.isEmpty() ? 4800 : 2500, Qt::AlignLeft | Qt::AlignVCenter,
+                  Azul, true);
         QList<double> v;
         for (int c = 1; c <= NumEmpresas; ++c) v << e_.D(c, s, P()) * factor;
         Texto(secciones_, rotulo, 2800, y, 2200);
