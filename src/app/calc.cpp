@@ -11,6 +11,7 @@
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
 #include "tabulation/calc_tabulacion.h"
+#include "simulator/calc_simulador.h"
 #include "transport/calc_transporte.h"
 
 namespace {
@@ -32,6 +33,7 @@ const Orden Ordenes[] = {
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
+    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -20,6 +20,7 @@
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
 #include "tabulation/tabula.h"
+#include "simulator/rva03_1.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -32,6 +33,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(5, AbrirPosicionamiento);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
+    RegistrarEjercicio(9, AbrirSimulador);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
