@@ -6,6 +6,7 @@
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
+#include "media_plan/calc_plan.h"
 #include "quiz/calc_quiz.h"
 #include "shell/calc_shell.h"
 #include "transport/calc_transporte.h"
@@ -25,6 +26,7 @@ const Orden Ordenes[] = {
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
+    {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };
