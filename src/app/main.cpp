@@ -9,6 +9,7 @@
 #include "breakeven/puntomue.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
+#include "media_plan/medplan1.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
@@ -22,6 +23,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
+    RegistrarEjercicio(8, AbrirPlanMedios);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
