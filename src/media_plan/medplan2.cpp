@@ -28,6 +28,19 @@ constexpr int Ancho[] = {600, 1170, 1170, 1230, 810, 810, 1230, 930, 1080};
 constexpr int Y0 = 2340, AltoFila = 330, PasoFila = 360;
 const QColor AzulOscuro(0, 0, 128);
 
+// Input boxes: black on white, light grey while disabled.
+CampoDigitos* Caja(QWidget* padre, int x, int y, int ancho, const QString& nombre) {
+    auto* c = Colocar(new CampoDigitos(padre), x, y, ancho, AltoFila);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(200, 200, 210));
+    c->setPalette(p);
+    c->setAlignment(Qt::AlignRight);
+    c->setAccessibleName(nombre);
+    return c;
+}
+
 QString Plano(double v) { return QString::fromStdString(TextoNumero(v)); }
 double Leer(const QLineEdit* caja) { return ValorNumerico(caja->text().toStdString()); }
 
@@ -88,9 +101,7 @@ void MEDPLAN2::CrearCabecera() {
 
     auto* marco =
         Colocar(new QGroupBox(QStringLiteral("PRESUPUESTO TOTAL DISPONIBLE "), this), 3600, 60, 3000, 720);
-    text1_ = Colocar(new CampoDigitos(marco), 240, 300, 1500, 330);
-    text1_->setAlignment(Qt::AlignRight);
-    text1_->setAccessibleName(QStringLiteral("Presupuesto total disponible en euros"));
+    text1_ = Caja(marco, 240, 300, 1500, QStringLiteral("Presupuesto total disponible en euros"));
     Texto(marco, QStringLiteral(" € (euros)"), 1800, 300, 1080, 330, true, Qt::AlignLeft | Qt::AlignVCenter);
     procesar_ = Colocar(new QPushButton(QStringLiteral("&PROCESAR"), this), 4200, 870, 1800, 420);
     procesar_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
@@ -124,7 +135,8 @@ void MEDPLAN2::CrearTabla() {
                                      "Nº de impactos (miles)"};
     for (int c = 0; c < 9; ++c) {
         const int y = (c == Minimo || c == Maximo) ? 1980 : 1710;
-        Texto(this, QString::fromUtf8(cabeceras[c]), X[c], y, Ancho[c], 2310 - y);
+        // The headings' leading blanks only placed them in their boxes; here they are centred.
+        Texto(this, QString::fromUtf8(cabeceras[c]).trimmed(), X[c], y, Ancho[c], 2310 - y);
     }
     Texto(this, QStringLiteral("Nº de inserciones"), X[Minimo], 1710, X[Maximo] + Ancho[Maximo] - X[Minimo],
           270);
@@ -137,10 +149,7 @@ void MEDPLAN2::CrearTabla() {
         Texto(this, QString::number(k + 1), X[Numero], y, Ancho[Numero], AltoFila);
         for (int c = 0; c < 4; ++c) {
             const int col = c < 2 ? Impactos + c : Minimo + c - 2;
-            cajas_[c][k] = Colocar(new CampoDigitos(this), X[col], y, Ancho[col], AltoFila);
-            cajas_[c][k]->setAlignment(Qt::AlignRight);
-            cajas_[c][k]->setEnabled(false);
-            cajas_[c][k]->setAccessibleName(QString::fromUtf8(nombres[c]) + medio);
+            cajas_[c][k] = Caja(this, X[col], y, Ancho[col], QString::fromUtf8(nombres[c]) + medio);
         }
         for (int c = 0; c < 2; ++c) cajas_[c][k]->installEventFilter(this);
         label7_[k] = Celda(this, X[PorMil], y, Ancho[PorMil], Qt::red,
@@ -153,7 +162,7 @@ void MEDPLAN2::CrearTabla() {
                             QStringLiteral("Impactos (miles)") + medio);
     }
     const int yTotal = Y0 + MaxMedios * PasoFila + 90;
-    Texto(this, QStringLiteral("TOTAL"), X[Inserciones] - 1260, yTotal, 1200, AltoFila, true,
+    Texto(this, QStringLiteral("TOTAL"), X[Inversion] - 1260, yTotal, 1200, AltoFila, true,
           Qt::AlignRight | Qt::AlignVCenter);
     label12_ =
         Celda(this, X[Inversion], yTotal, Ancho[Inversion], Qt::black, QStringLiteral("Inversión total"));

@@ -59,6 +59,7 @@ public:
     Simplex(const DatosPlan& d, N penalizacion);
     void FaseLineal(std::vector<std::string>& mensajes);
     std::vector<double> FaseEntera(std::vector<std::string>& mensajes);
+    int Cortes() const { return cortes_; }
 
 private:
     void Construir(const DatosPlan& d, N m);
@@ -80,6 +81,7 @@ private:
     Matriz<N> entera_;
     std::vector<N> f_;
     int fuente_ = 1;
+    int cortes_ = 0;
 };
 
 int Contar(const DatosPlan& d, double Medio::*campo) {
@@ -353,9 +355,9 @@ bool Simplex<N>::ResolverCorte(std::vector<std::string>& mensajes, int& pivotes)
 template <class N>
 std::vector<double> Simplex<N>::FaseEntera(std::vector<std::string>& mensajes) {
     K_ = ConstruirTablaEntera();
-    for (int cortes = 0, pivotes = 0; !Entera(); ++cortes) {
+    for (int pivotes = 0; !Entera(); ++cortes_) {
         Cortar();
-        if (cortes > LimiteCortes) {
+        if (cortes_ > LimiteCortes) {
             mensajes.push_back(NoConverge(LimiteCortes));
             break;
         }
@@ -369,31 +371,30 @@ std::vector<double> Simplex<N>::FaseEntera(std::vector<std::string>& mensajes) {
     return x;
 }
 
+// The messages, insertions and cuts of a run in the number type N.
 template <class N>
-std::vector<double> Resolver(const DatosPlan& d, N penalizacion, std::vector<std::string>& mensajes) {
+void Resolver(const DatosPlan& d, N penalizacion, ResultadoPlan& r) {
     Simplex<N> s(d, penalizacion);
-    s.FaseLineal(mensajes);
-    return s.FaseEntera(mensajes);
+    s.FaseLineal(r.Mensajes);
+    r.Inserciones = s.FaseEntera(r.Mensajes);
+    r.Cortes = s.Cortes();
 }
 
 // Whole data of a moderate size are solved exactly; should a value outgrow the fractions, and
 // for any other data, the run is made in doubles.
-std::vector<double> Resolver(const DatosPlan& d, std::vector<std::string>& mensajes) {
+void Resolver(const DatosPlan& d, ResultadoPlan& r) {
     const double m = std::ceil(Penalizacion(d));
     bool exacto = m <= MayorExacto && d.Presupuesto <= MayorExacto;
     for (const Medio& x : d.Medios)
         for (double v : {x.Audiencia, x.CosteInsercion, x.MinInserciones, x.MaxInserciones})
             if (!(v <= MayorExacto && v >= 0 && v == std::floor(v))) exacto = false;
     if (exacto) {
-        std::vector<std::string> exactos;
         Fraccion::Rearmar();
-        std::vector<double> x = Resolver(d, Fraccion(std::int64_t(m)), exactos);
-        if (!Fraccion::Desborde()) {
-            mensajes.insert(mensajes.end(), exactos.begin(), exactos.end());
-            return x;
-        }
+        Resolver(d, Fraccion(std::int64_t(m)), r);
+        if (!Fraccion::Desborde()) return;
+        r = ResultadoPlan();
     }
-    return Resolver(d, m, mensajes);
+    Resolver(d, m, r);
 }
 
 // The checks of "&PROCESAR" in order; the first that fails gives its message.
@@ -431,7 +432,7 @@ ResultadoPlan ResolverPlan(const DatosPlan& datos, const Separadores& sep) {
         r.Mensajes.push_back(*mensaje);
         return r;
     }
-    r.Inserciones = Resolver(datos, r.Mensajes);
+    Resolver(datos, r);
     double inversion = 0, impactos = 0;
     for (size_t j = 0; j < datos.Medios.size(); ++j) {
         const Medio& m = datos.Medios[j];

@@ -35,6 +35,7 @@ struct ResultadoPlan {
     std::vector<std::string> Mensajes;  // message boxes, in the order they are shown
     bool Escrito = false;               // false when a check stopped the run: the cells keep their texts
     std::vector<double> Inserciones;    // x_j as computed (below 0.0001 taken as 0)
+    int Cortes = 0;                     // Gomory cuts made
     std::vector<FilaPlan> Filas;
     std::string TotalInversion, TotalImpactos;
 };

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "shell/dialogos.h"
 #include "shell/moduej.h"
 #include "shell/spin.h"
+#include "shell/ventana_ayuda.h"
 
 namespace {
 
@@ -193,9 +195,19 @@ private slots:
         QCOMPARE(w->Text2(4)->text(), QStringLiteral("500"));
     }
 
-    void imprimirALaMitadYVolverAPantallaCompleta() {
+    void ayudaEImprimirALaMitadYVolverAPantallaCompleta() {
         MEDPLAN2* w = abrirTrabajo(2);
         QVERIFY(w);
+        QTest::mouseClick(w->BotonAyuda(), Qt::LeftButton);
+        VentanaAyuda* ayuda = w->findChild<VentanaAyuda*>();
+        QVERIFY(ayuda && ayuda->isVisible());
+        QCOMPARE(ayuda->windowTitle(),
+                 QStringLiteral("AYUDA DEL MÓDULO: PLANIFICACIÓN DE MEDIOS/SOPORTES PUBLICITARIOS"));
+        const QString texto = ayuda->Text1()->toPlainText();
+        QVERIFY(texto.startsWith(QStringLiteral("1. DESCRIPCIÓN DEL PROGRAMA\n\n")));
+        QVERIFY(texto.contains(QStringLiteral("\n\n2. MODO DE OPERAR\n\n")));
+        QVERIFY(texto.contains(QStringLiteral("Gomory")) && texto.contains(QStringLiteral("\"*.plm\"")));
+        ayuda->close();
         Dialogos::SimularImpresora();
         QTest::mouseClick(w->BotonImprimir(), Qt::LeftButton);
         Dialogos::SimularImpresora(false);

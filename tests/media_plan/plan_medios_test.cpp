@@ -14,6 +14,7 @@ struct CasoPlan {
     std::vector<std::string> Mensajes;
     std::vector<FilaPlan> Filas;  // empty: nothing written
     std::string TotalInversion, TotalImpactos;
+    int Cortes = 0;
 };
 
 const Medio M1{500, 10000, 0, 5}, M2{300, 5000, 0, 0};
@@ -46,14 +47,16 @@ const CasoPlan Casos[] = {
      {},
      {{"2", "14.000", "200"}, {"9", "36.000", "540"}},
      "50.000",
-     "740"},
+     "740",
+     2},
     {"TresMediosDosCortes",
      100000,
      {{500, 10000, 2, 5}, {300, 5000, 0, 10}, {200, 4000, 1, 0}},
      {},
      {{"3", "30.000", "1.500"}, {"10", "50.000", "3.000"}, {"5", "20.000", "1.000"}},
      "100.000",
-     "5.500"},
+     "5.500",
+     2},
     // Audiences per insertion far above 999: the penalty still keeps the minimum.
     {"MinimoConAudienciasGrandes",
      100000,
@@ -70,7 +73,8 @@ const CasoPlan Casos[] = {
      {},
      {{"3", "21.000", "300"}, {"7", "28.000", "420"}},
      "49.000",
-     "720"},
+     "720",
+     1},
     // Audiences with decimals are solved in doubles, through the same steps.
     {"ConDecimales",
      50000,
@@ -78,7 +82,8 @@ const CasoPlan Casos[] = {
      {},
      {{"2", "14.000", "201"}, {"9", "36.000", "540"}},
      "50.000",
-     "741"},
+     "741",
+     2},
     {"SinPresupuesto", 0, {M1, {0, 0, 0, 0}}, {"FALTA DATO DEL PRESUPUESTO TOTAL"}, {}, "", ""},
     {"CosteNuloAntesQueAudiencia",
      100000,
@@ -127,6 +132,7 @@ TEST_P(ResolverPlanTest, MuestraLoQueVeElAlumno) {
     }
     EXPECT_EQ(r.TotalInversion, c.TotalInversion);
     EXPECT_EQ(r.TotalImpactos, c.TotalImpactos);
+    EXPECT_EQ(r.Cortes, c.Cortes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ResolverPlanTest, testing::ValuesIn(Casos),
