@@ -176,8 +176,8 @@ void MEDPLAN2::CrearBotones() {
     ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 3900, 6600, 1800, 420);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 6600, 6600, 1800, 420);
     connect(procesar_, &QPushButton::clicked, this, &MEDPLAN2::Procesar);
-    connect(nuevo_, &QPushButton::clicked, this, &QWidget::close);
-    connect(salir_, &QPushButton::clicked, this, &QWidget::close);
+    connect(nuevo_, &QPushButton::clicked, this, &MEDPLAN2::Salir);
+    connect(salir_, &QPushButton::clicked, this, &MEDPLAN2::Salir);
     connect(abrir_, &QPushButton::clicked, this, &MEDPLAN2::Abrir);
     connect(guardar_, &QPushButton::clicked, this, &MEDPLAN2::Guardar);
     connect(ayuda_, &QPushButton::clicked, this, [this] {
@@ -220,8 +220,14 @@ bool MEDPLAN2::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
-void MEDPLAN2::closeEvent(QCloseEvent* evento) {
+void MEDPLAN2::Salir() {
     MostrarTituloPlan();
+    close();
+}
+
+// The close box leads back to the title screen; a close by the program (its end) does not.
+void MEDPLAN2::closeEvent(QCloseEvent* evento) {
+    if (evento->spontaneous()) MostrarTituloPlan();
     QWidget::closeEvent(evento);
 }
 

@@ -51,6 +51,7 @@ private:
     void Procesar();
     void Abrir();
     void Guardar();
+    void Salir();
 
     int numMedios_ = 0;
     CampoDigitos* text1_;
