@@ -7,6 +7,7 @@
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
 #include "positioning/calc_posicionamiento.h"
+#include "media_plan/calc_plan.h"
 #include "quiz/calc_quiz.h"
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
@@ -34,6 +35,7 @@ const Orden Ordenes[] = {
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
     {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
+    {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

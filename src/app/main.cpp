@@ -12,6 +12,7 @@
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
 #include "positioning/posicion.h"
+#include "media_plan/medplan1.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "segmentation/segini.h"
@@ -34,6 +35,7 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
     RegistrarEjercicio(9, AbrirSimulador);
+    RegistrarEjercicio(8, AbrirPlanMedios);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
