@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(FicheroPlan, TresMediosEnCatorceLineasIdaYVuelta) {
@@ -50,5 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLectura{"Corto", " 2 \r\n 100 \r\n 5 \r\n 7 \r\n 0 \r\n 0 \r\n 9", 2, 6},
                     CasoLectura{"FinalesLF", "10\n1\n" + std::string(40, '1') + "\n", 10, 2}),
     [](const testing::TestParamInfo<CasoLectura>& i) { return i.param.Nombre; });
+
+// Scrambled files are read as far as they go and their plans solved, with no crash or hang.
+TEST(FicheroPlan, FicherosRevueltosNoRompenNada) {
+    std::mt19937 azar(13);
+    const std::string alfabeto = "0123456789   \r\n\r\n-.E,\"x";
+    for (int caso = 0; caso < 2000; ++caso) {
+        std::string bytes = caso % 2 ? " 3 \r\n" : "";
+        const size_t largo = azar() % 60;
+        for (size_t i = 0; i < largo; ++i) bytes += alfabeto[azar() % alfabeto.size()];
+        const LecturaPlan l = LeerPlan(bytes);
+        ASSERT_TRUE(l.NumMedios == 0 || (l.NumMedios >= MinMedios && l.NumMedios <= MaxMedios));
+        ASSERT_EQ(l.Datos.Medios.size(), size_t(l.NumMedios));
+        const ResultadoPlan r = ResolverPlan(l.Datos);
+        ASSERT_EQ(r.Filas.size(), r.Escrito ? size_t(l.NumMedios) : 0u);
+    }
+}
 
 }  // namespace
