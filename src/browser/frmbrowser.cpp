@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -38,11 +40,14 @@ const DatosBoton Botones[7] = {
     {"Salir", "application-exit", QStyle::SP_DialogCloseButton},
 };
 
-// The web engine refuses to start as root with its sandbox on; the program sets this itself,
-// before the first web view starts the engine.
+// Set before the first web view starts the engine: it refuses to start as root with its sandbox
+// on, and its own pages (such as the one for a failed load) are in Spanish like the program.
 void PrepararMotorWeb() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));  // a set-up report
+    const QByteArray opciones = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!opciones.contains("--lang")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", opciones + " --lang=es");
 }
 
 void Colorear(QWidget* control, QPalette::ColorRole papel, const QColor& fondo, const QColor& texto) {
@@ -104,6 +109,8 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
     connect(timTimer_, &QTimer::timeout, this, &frmBrowser::Tick);
     setTabOrder(cboAddress_, brwWebBrowser_);
 
+    // Without a window manager (a bare X server) the maximised state alone would not size it.
+    setGeometry(screen()->availableGeometry());
     showMaximized();
     AplicarTamano();
     for (const Marcador& m : marcadores) {
@@ -164,6 +171,7 @@ void frmBrowser::CrearBarra() {
     sitios->addWidget(sitio_);
     combo2_ =
         ListaEditable(QStringLiteral("Combo2"), QStringLiteral("Sitio"), QColor(224, 255, 255), tbToolBar_);
+    combo2_->setMaxVisibleItems(15);
     sitios->addWidget(combo2_);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
