@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -38,24 +40,30 @@ const DatosBoton Botones[7] = {
     {"Salir", "application-exit", QStyle::SP_DialogCloseButton},
 };
 
-// The web engine refuses to start as root with its sandbox on; the program sets this itself,
-// before the first web view starts the engine.
+// Set before the first web view starts the engine: it refuses to start as root with its sandbox
+// on, and its own pages (such as the one for a failed load) are in Spanish like the program.
 void PrepararMotorWeb() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));  // a set-up report
+    const QByteArray opciones = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!opciones.contains("--lang")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", opciones + " --lang=es");
 }
 
-void Colorear(QWidget* control, QPalette::ColorRole papel, const QColor& fondo, const QColor& texto) {
+void Colorear(QWidget* control, const QColor& fondo, const QColor& texto) {
     QPalette p = control->palette();
-    p.setColor(papel, fondo);
+    p.setColor(QPalette::Base, fondo);
     p.setColor(QPalette::Text, texto);
     control->setPalette(p);
 }
 
-// A read-only caption box of the toolbar; it takes no focus.
-QLineEdit* CajaFija(const QString& nombre, const QString& texto, QWidget* padre) {
+// A read-only caption box of the toolbar, as wide as its text; it takes no focus.
+QLineEdit* CajaFija(const QString& nombre, const QString& texto, bool negrita, QWidget* padre) {
     auto* caja = new QLineEdit(texto, padre);
     caja->setObjectName(nombre);
+    QFont fuente = caja->font();
+    fuente.setBold(negrita);
+    caja->setFont(fuente);
     caja->setReadOnly(true);
     caja->setFocusPolicy(Qt::NoFocus);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(texto) + 16);
@@ -70,7 +78,7 @@ QComboBox* ListaEditable(const QString& nombre, const QString& accesible, const 
     lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setCompleter(nullptr);
     lista->setAccessibleName(accesible);
-    Colorear(lista, QPalette::Base, fondo, Qt::black);
+    Colorear(lista, fondo, Qt::black);
     return lista;
 }
 
@@ -104,6 +112,8 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
     connect(timTimer_, &QTimer::timeout, this, &frmBrowser::Tick);
     setTabOrder(cboAddress_, brwWebBrowser_);
 
+    // Without a window manager (a bare X server) the maximised state alone would not size it.
+    setGeometry(screen()->availableGeometry());
     showMaximized();
     AplicarTamano();
     for (const Marcador& m : marcadores) {
@@ -121,10 +131,11 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
 // Two rows: the seven buttons with the "<Salida" box beside the exit button, then the "Sitio:"
 // box and the bookmark names, right-aligned so that the list keeps the width of the resize rule.
 void frmBrowser::CrearBarra() {
-    tbToolBar_ = new QFrame(this);
-    tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
-    static_cast<QFrame*>(tbToolBar_)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    tbToolBar_->setAutoFillBackground(true);
+    auto* barra = new QFrame(this);
+    barra->setObjectName(QStringLiteral("tbToolBar"));
+    barra->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    barra->setAutoFillBackground(true);
+    tbToolBar_ = barra;
     auto* filas = new QVBoxLayout(tbToolBar_);
     filas->setContentsMargins(2, 2, 2, 2);
     filas->setSpacing(2);
@@ -148,11 +159,8 @@ void frmBrowser::CrearBarra() {
         connect(b, &QToolButton::clicked, this, [this, clave] { PulsarBoton(clave); });
         botones->addWidget(b);
     }
-    salida_ = CajaFija(QStringLiteral("Salida"), QStringLiteral("<Salida"), tbToolBar_);
-    Colorear(salida_, QPalette::Base, QColor(200, 0, 0), Qt::white);
-    QFont negrita = salida_->font();
-    negrita.setBold(true);
-    salida_->setFont(negrita);
+    salida_ = CajaFija(QStringLiteral("Salida"), QStringLiteral("<Salida"), true, tbToolBar_);
+    Colorear(salida_, QColor(200, 0, 0), Qt::white);
     botones->addWidget(salida_, 0, Qt::AlignVCenter);
     botones->addStretch();
 
@@ -160,10 +168,11 @@ void frmBrowser::CrearBarra() {
     sitios->setSpacing(4);
     filas->addLayout(sitios);
     sitios->addStretch();
-    sitio_ = CajaFija(QStringLiteral("Sitio"), QStringLiteral("Sitio:"), tbToolBar_);
+    sitio_ = CajaFija(QStringLiteral("Sitio"), QStringLiteral("Sitio:"), false, tbToolBar_);
     sitios->addWidget(sitio_);
     combo2_ =
         ListaEditable(QStringLiteral("Combo2"), QStringLiteral("Sitio"), QColor(224, 255, 255), tbToolBar_);
+    combo2_->setMaxVisibleItems(15);
     sitios->addWidget(combo2_);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));

@@ -1,5 +1,7 @@
 #include "browser/navegador.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +10,6 @@
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/menu.h"
-#include "shell/rutas.h"
 
 namespace {
 
@@ -16,11 +17,18 @@ QString rutaModulo;
 std::vector<Marcador> marcadores = MarcadoresSitios();
 QPointer<QWidget> ventana;
 
+// Beside the program in the build folder; in lib/talvera/ once installed.
+QString RutaModulo() {
+    if (!rutaModulo.isEmpty()) return rutaModulo;
+    const QDir programa(QCoreApplication::applicationDirPath());
+    if (programa.exists(ModuloNavegador)) return programa.filePath(ModuloNavegador);
+    return programa.filePath(QStringLiteral("../lib/talvera/") + ModuloNavegador);
+}
+
 // The module stays loaded once opened: the web engine cannot be unloaded safely.
 InterfazNavegador* Modulo() {
     static QPluginLoader cargador;
-    if (!cargador.isLoaded())
-        cargador.setFileName(rutaModulo.isEmpty() ? RutaDatos(ModuloNavegador) : rutaModulo);
+    if (!cargador.isLoaded()) cargador.setFileName(RutaModulo());
     return qobject_cast<InterfazNavegador*>(cargador.instance());
 }
 

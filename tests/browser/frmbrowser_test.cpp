@@ -24,8 +24,15 @@ class TestFrmBrowser : public QObject {
     // The window as the menu opens it, once its starting page is shown.
     frmBrowser* Abrir() {
         auto* w = new frmBrowser(servidor.Url(u"/m0"_s), servidor.Marcadores(), [this] { ++restauraciones; });
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        if (!QTest::qWaitForWindowExposed(w) || !Espera(w, u"Marcador 0"_s)) return nullptr;
         return w;
+    }
+    // The window after the address of page A was typed.
+    frmBrowser* AbrirEnPaginaA() {
+        frmBrowser* w = Abrir();
+        if (!w) return nullptr;
+        Escribir(w, servidor.Url(u"/a"_s));
+        return Espera(w, u"Página A"_s) ? w : nullptr;
     }
     static bool Espera(frmBrowser* w, const QString& titulo) {
         return Esperar([&] { return w->windowTitle() == titulo && !w->timTimer()->isActive(); });
@@ -75,7 +82,6 @@ private slots:
         QCOMPARE(w->Combo1()->itemText(27), servidor.Url(u"/m27"_s));
         QCOMPARE(w->Combo2()->currentIndex(), 0);
         QVERIFY(!w->Combo1()->isVisible());
-        QVERIFY(Espera(w, u"Marcador 0"_s));
         QCOMPARE(w->timTimer()->interval(), 5);
         // The resize rule, in pixels of 15 twips.
         QCOMPARE(w->Combo2()->width(), w->width() - 320);
@@ -91,7 +97,7 @@ private slots:
 
     void elTituloPasaDeTrabajandoAlDeLaPagina() {
         frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
+        QVERIFY(w);
         Escribir(w, servidor.Url(u"/tarde"_s));
         QVERIFY(Esperar([w] { return w->windowTitle() == u"Trabajando..."_s; }));
         QVERIFY(Espera(w, u"Página tarde"_s));
@@ -99,7 +105,7 @@ private slots:
 
     void elQuintoMarcadorLlevaSuDireccionALaCaja() {
         frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
+        QVERIFY(w);
         QComboBox* sitios = w->Combo2();
         sitios->showPopup();
         QAbstractItemView* lista = sitios->view();
@@ -114,10 +120,8 @@ private slots:
     }
 
     void detenerUnaCargaLentaMuestraLaPaginaActual() {
-        frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
-        Escribir(w, servidor.Url(u"/a"_s));
-        QVERIFY(Espera(w, u"Página A"_s));
+        frmBrowser* w = AbrirEnPaginaA();
+        QVERIFY(w);
         Escribir(w, servidor.Url(u"/lento"_s));
         QVERIFY(Esperar([w] { return w->windowTitle() == u"Trabajando..."_s; }));
         Pulsar(w, "Stop");
@@ -127,18 +131,18 @@ private slots:
     }
 
     void atrasAdelanteActualizarPrincipalYBuscar() {
-        frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
-        Escribir(w, servidor.Url(u"/a"_s));
-        QVERIFY(Espera(w, u"Página A"_s));
+        frmBrowser* w = AbrirEnPaginaA();
+        QVERIFY(w);
         Escribir(w, servidor.Url(u"/b"_s));
         QVERIFY(Espera(w, u"Página B"_s));
         Pulsar(w, "Back");
         QVERIFY(Espera(w, u"Página A"_s));
         Pulsar(w, "Forward");
         QVERIFY(Espera(w, u"Página B"_s));
+        const int peticiones = servidor.Peticiones("/b");
         Pulsar(w, "Refresh");
         QVERIFY(Espera(w, u"Página B"_s));
+        QCOMPARE(servidor.Peticiones("/b"), peticiones + 1);
         Pulsar(w, "Search");
         QVERIFY(Espera(w, u"Marcador 24"_s));
         Pulsar(w, "Home");
@@ -155,10 +159,8 @@ private slots:
     }
     void unaDireccionQueFallaDejaLaVentanaUtilizable() {
         QFETCH(QString, direccion);
-        frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
-        Escribir(w, servidor.Url(u"/a"_s));
-        QVERIFY(Espera(w, u"Página A"_s));
+        frmBrowser* w = AbrirEnPaginaA();
+        QVERIFY(w);
         Escribir(w, direccion);
         QVERIFY(Esperar([w] { return !w->timTimer()->isActive(); }));
         QVERIFY(w->windowTitle() != u"Trabajando..."_s);
@@ -190,7 +192,7 @@ private slots:
     // The whole task with keys alone: a bookmark, an address, back and out.
     void todoConTeclado() {
         frmBrowser* w = Abrir();
-        QVERIFY(w && Espera(w, u"Marcador 0"_s));
+        QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Boton(u"Back"_s)->setFocus();

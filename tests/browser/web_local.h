@@ -47,6 +47,8 @@ public:
             lista.push_back({"Sitio " + std::to_string(i), Url(QStringLiteral("/m%1").arg(i)).toStdString()});
         return lista;
     }
+    // How many times a page was asked for.
+    int Peticiones(const QByteArray& ruta) const { return peticiones_.count(ruta); }
     // A port on which nothing listens.
     static QString UrlRechazada() {
         QTcpServer libre;
@@ -61,6 +63,7 @@ private:
         const QByteArray peticion = s->readAll();
         if (!peticion.startsWith("GET ")) return;
         const QByteArray ruta = peticion.mid(4, peticion.indexOf(' ', 4) - 4);
+        peticiones_ << ruta;
         if (ruta == "/lento") return;
         QByteArray titulo = ruta == "/a"       ? "Página A"
                             : ruta == "/b"     ? "Página B"
@@ -85,4 +88,5 @@ private:
     }
 
     QTcpServer servidor_;
+    QByteArrayList peticiones_;
 };
