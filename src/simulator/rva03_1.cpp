@@ -73,7 +73,7 @@ RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
     PantallaCompleta(this);
     CentrarFormulario(this);
     PintarDegradado(this, 0, 0, 1);
-    nueva_->setFocus();
+    continuar_->setFocus();
 }
 
 void RVA03_1::Continuar() {
