@@ -305,6 +305,11 @@ private slots:
                 d = Activa<RVA03_2>();
             }
         }
+        // The scroll range follows the screen's height (768 pixels for a 6,792-twip design).
+        QCOMPARE(r->Desplazamiento()->maximum(), qRound(10100.0 * 768 * 15 / 6792));
+        QCOMPARE(r->Desplazamiento()->singleStep(), 500);
+        QTest::keyClick(r->Desplazamiento(), Qt::Key_End);
+        QCOMPARE(r->PanelSecciones()->y(), -qRound(r->Desplazamiento()->maximum() / 15.0));
         QTest::mouseClick(r->BotonImprimir(), Qt::LeftButton);
         QCOMPARE(r->ListaPeriodos()->count(), 6);
         QCOMPARE(r->ListaPeriodos()->currentRow(), 5);
