@@ -46,7 +46,8 @@ bool CocienteMenor(double numerador, double ingresos, double umbral) {
 
 void FijarPrecios(EstadoSimulacion& e, const Competidor& k, int p) {
     auto precio = [&](SlotDecision s, double min, double max) {
-        const double x = Miles(k.FactorPrecio * (e.D(MiEmpresa, s, p - 1) + e.D(k.Rival, s, p - 1)) / 2);
+        const double x =
+            Miles(k.FactorPrecio * (double(e.D(MiEmpresa, s, p - 1)) + e.D(k.Rival, s, p - 1)) / 2);
         e.D(k.Yo, s, p) = DecisionEntera(std::clamp(x, min, max));
     };
     precio(PrecioA, k.MinA, k.MaxA);

@@ -18,11 +18,6 @@ namespace {
 QPointer<QWidget> inicio;
 QPointer<QWidget> trabajo;
 
-void Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
-            int ancho, int alto) {
-    ColocarTwips(Rotulo(padre, texto, fuente, color), x, y, ancho, alto);
-}
-
 }  // namespace
 
 RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
@@ -31,20 +26,27 @@ RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
     resize(Pixeles(9600), Pixeles(7200));
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);
-    // Left-hand column: the book, its credits and a cover picture.
-    Rotulo(this, QStringLiteral("MARKETING"), QFont(serif, 24, QFont::Bold), Qt::white, 120, 600, 3000, 600);
-    Rotulo(this, QStringLiteral("Talvera"), QFont(serif, 18, QFont::Bold, true), QColor(255, 215, 80), 120,
-           1380, 3000, 480);
+    // Left-hand column: the book, its credits and a cover picture; then the exercise's titles.
+    const struct {
+        QString Texto;
+        QFont Fuente;
+        QColor Color;
+        int X, Y, Ancho, Alto;
+    } rotulos[] = {
+        {QStringLiteral("MARKETING"), QFont(serif, 24, QFont::Bold), Qt::white, 120, 600, 3000, 600},
+        {QStringLiteral("Talvera"), QFont(serif, 18, QFont::Bold, true), QColor(255, 215, 80), 120, 1380,
+         3000, 480},
+        {QStringLiteral("Autores: equipo docente de la asignatura de Marketing"), QFont(sans, 8, QFont::Bold),
+         crema, 120, 4800, 3000, 480},
+        {QStringLiteral("Departamento de Comercialización e Investigación de Mercados"), QFont(sans, 8),
+         crema, 120, 5400, 3000, 480},
+        {QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING"), QFont(sans, 16, QFont::Bold, true),
+         Qt::yellow, 3360, 600, 6000, 900},
+        {QStringLiteral("RVA - 03"), QFont(serif, 48, QFont::Bold), Qt::white, 3360, 1380, 6000, 1200},
+    };
+    for (const auto& r : rotulos)
+        ColocarTwips(Rotulo(this, r.Texto, r.Fuente, r.Color), r.X, r.Y, r.Ancho, r.Alto);
     ColocarTwips(Imagen(this, DibujoSectores(QSize(300, 300))), 600, 2160, 2040, 2040);
-    Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
-           QFont(sans, 8, QFont::Bold), crema, 120, 4800, 3000, 480);
-    Rotulo(this, QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-           QFont(sans, 8), crema, 120, 5400, 3000, 480);
-
-    Rotulo(this, QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING"), QFont(sans, 16, QFont::Bold, true),
-           Qt::yellow, 3360, 600, 6000, 900);
-    Rotulo(this, QStringLiteral("RVA - 03"), QFont(serif, 48, QFont::Bold), Qt::white, 3360, 1380, 6000,
-           1200);
 
     auto* panel = Colocar(new QGroupBox(QStringLiteral("OPCIONES"), this), 4200, 3540, 4320, 1260);
     panel->setFont(QFont(sans, 9, QFont::Bold));
@@ -73,7 +75,7 @@ RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
     PantallaCompleta(this);
     CentrarFormulario(this);
     PintarDegradado(this, 0, 0, 1);
-    nueva_->setFocus();
+    continuar_->setFocus();
 }
 
 void RVA03_1::Continuar() {

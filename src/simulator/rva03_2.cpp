@@ -77,7 +77,7 @@ RVA03_2* RVA03_2::Abrir(QWidget* padre) {
     } else if (!CargarParaContinuar(padre, e)) {
         return nullptr;
     } else if (e.Periodo >= MaxPeriodos) {
-        MostrarMensaje(padre, QStringLiteral("Se han completado todas las simulaciones posibles"));
+        MostrarMensaje(padre, DeUtf8(MensajeFinSimulacion));
         return nullptr;
     }
     ++e.Periodo;

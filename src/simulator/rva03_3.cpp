@@ -395,7 +395,7 @@ void RVA03_3::ConformeEficacia() {
 
 void RVA03_3::NuevasDecisiones() {
     if (P() >= MaxPeriodos) {
-        MostrarMensaje(this, QStringLiteral("Se han completado todas las simulaciones posibles"));
+        MostrarMensaje(this, DeUtf8(MensajeFinSimulacion));
         return;
     }
     if (RVA03_2::Abrir(this)) close();

@@ -25,5 +25,8 @@ bool GuardarParaContinuar(QWidget* padre, const EstadoSimulacion& e);
 
 void AyudaSimulador(QWidget* ventana);
 
+// The message when all 20 periods have been played.
+constexpr const char* MensajeFinSimulacion = "Se han completado todas las simulaciones posibles";
+
 // Window flags of the fixed-border, non-movable simulator windows.
 Qt::WindowFlags MarcoSimulador();

@@ -8,16 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
+#include "lineas.h"
 
-std::vector<std::string> Lineas(const std::string& texto) {
-    std::vector<std::string> l;
-    size_t ini = 0;
-    for (size_t fin; (fin = texto.find("\r\n", ini)) != std::string::npos; ini = fin + 2)
-        l.push_back(texto.substr(ini, fin - ini));
-    EXPECT_EQ(ini, texto.size()) << "the last line ends with CR LF";
-    return l;
-}
+namespace {
 
 // A period-1 state with whole, fractional, negative and large values in every table.
 EstadoSimulacion Ejemplo() {

@@ -4,18 +4,10 @@
 
 #include <vector>
 
+#include "lineas.h"
 #include "simulator/modelo_mercado.h"
 
 namespace {
-
-std::vector<std::string> Lineas(const std::string& texto) {
-    std::vector<std::string> l;
-    size_t ini = 0;
-    for (size_t fin; (fin = texto.find("\r\n", ini)) != std::string::npos; ini = fin + 2)
-        l.push_back(texto.substr(ini, fin - ini));
-    EXPECT_EQ(ini, texto.size()) << "the last line ends with CR LF";
-    return l;
-}
 
 // The worked example: competitors at the user's prices, index 100, "Mi empresa" buying 200 A and
 // 250 B at 1,200 and 900 euros with one point of sale and 30,000 euros of advertising; then

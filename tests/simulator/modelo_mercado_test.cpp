@@ -314,3 +314,15 @@ TEST(ModeloMercado, VolverAProcesarDaLasMismasCifras) {
         }
     }
 }
+
+TEST(ModeloMercado, ValoresExtremosDeUnFicheroNoDesbordan) {
+    EstadoSimulacion e = PrimerPeriodo();
+    for (int c = 1; c <= NumEmpresas; ++c)
+        for (int s = 1; s <= NumDecisiones; ++s) e.Decisiones[c][s][1] = 2147483647;
+    e.R(Omega, PuntosVenta, 1) = 1e300;
+    Decidir(e, 2, {});
+    SimularPeriodo(e, 2);
+    EXPECT_EQ(e.D(Alfa, PrecioA, 2), 195000);
+    EXPECT_EQ(e.D(Omega, PrecioB, 2), 190000);
+    EXPECT_EQ(e.D(Omega, CompraA, 2), 2147483647);
+}

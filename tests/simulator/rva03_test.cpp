@@ -16,6 +16,7 @@
 #include "shell/dialogos.h"
 #include "shell/impres.h"
 #include "shell/spin.h"
+#include "shell/ventana_ayuda.h"
 #include "simulator/informe_periodo.h"
 #include "simulator/rva03_1.h"
 #include "simulator/rva03_2.h"
@@ -304,6 +305,11 @@ private slots:
                 d = Activa<RVA03_2>();
             }
         }
+        // The scroll range follows the screen's height (768 pixels for a 6,792-twip design).
+        QCOMPARE(r->Desplazamiento()->maximum(), qRound(10100.0 * 768 * 15 / 6792));
+        QCOMPARE(r->Desplazamiento()->singleStep(), 500);
+        QTest::keyClick(r->Desplazamiento(), Qt::Key_End);
+        QCOMPARE(r->PanelSecciones()->y(), -qRound(r->Desplazamiento()->maximum() / 15.0));
         QTest::mouseClick(r->BotonImprimir(), Qt::LeftButton);
         QCOMPARE(r->ListaPeriodos()->count(), 6);
         QCOMPARE(r->ListaPeriodos()->currentRow(), 5);
@@ -311,6 +317,28 @@ private slots:
         QTest::mouseClick(r->BotonCancelarImprimir(), Qt::LeftButton);
         QVERIFY(!r->PanelImprimir()->isVisible());
         QVERIFY(!Ventana<Impres>());
+    }
+
+    void ayudaDelSimulador() {
+        RVA03_1* inicio = Inicio(false);
+        QVERIFY(inicio);
+        Pulsar(inicio->BotonAyuda());
+        VentanaAyuda* ayuda = Activa<VentanaAyuda>();
+        QVERIFY(ayuda);
+        QCOMPARE(ayuda->windowTitle(),
+                 QStringLiteral("AYUDA DEL MÓDULO: SIMULADOR DE ESTRATEGIA DE MARKETING RVA-03"));
+        const QString texto = ayuda->Text1()->toPlainText();
+        QVERIFY(texto.startsWith(QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING «RVA-03»\n=====")));
+        for (const char* titulo :
+             {"1.  DESCRIPCION GENERAL.", "2.  DECISIONES A TOMAR.", "3.  COMPORTAMIENTO DE LA DEMANDA.",
+              "4. RESULTADOS DE LA SIMULACION.", "5. MODO DE OPERAR CON EL PROGRAMA.",
+              "Inicio de una nueva simulación:", "Continuación de una simulación anterior:"})
+            QVERIFY2(
+                texto.contains(QStringLiteral("\n\n") + QString::fromUtf8(titulo) + QStringLiteral("\n\n")),
+                titulo);
+        QTest::keyClick(ayuda, Qt::Key_Escape);
+        QTRY_VERIFY(!ayuda->isVisible());
+        QVERIFY(inicio->isVisible());
     }
 
     void continuarSinFicheroOConFicheroDanado() {
