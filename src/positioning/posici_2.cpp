@@ -418,7 +418,7 @@ void POSICI_2::Ampliar() {
     setWindowState(windowState() | Qt::WindowMaximized);
     if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
     ampliado_ = true;
-    if (mapaNormal_.isNull()) mapaNormal_ = picture2_->geometry();
+    mapaNormal_ = picture2_->geometry();
     picture2_->Limpiar();
     picture2_->FijarTamanoLetra(LetraMapaAmpliado);
     picture2_->setGeometry(0, 0, width(), height());
@@ -442,10 +442,10 @@ void POSICI_2::Reducir() {
 }
 
 void POSICI_2::Imprimir() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<std::string> cabeceras;
     for (int j = 1; j <= ud_[1]->Valor(); ++j) cabeceras.push_back(AUtf8(grid1_->Texto(j, 0)));
-    Documento documento(this);
+    Documento documento(this);  // may first ask for a PDF file
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const LineaImpresa& l : ImprimirMapa(TablaActual(), cabeceras, resultado_)) {
         QFont letra(QStringLiteral("Courier New"));
         letra.setStyleHint(QFont::TypeWriter);
@@ -517,6 +517,12 @@ void POSICI_2::CargarDemostracion() {
     for (int j = 1; j <= t.NumAtributos; ++j)
         for (int i = 1; i <= t.NumMarcas; ++i) grid1_->FijarTexto(j, i, DeUtf8(t.Celda(j, i)));
     CalcularMapa();
+}
+
+// The window manager may settle the maximised size later: the enlarged map follows it.
+void POSICI_2::resizeEvent(QResizeEvent* evento) {
+    if (ampliado_) picture2_->setGeometry(rect());
+    QWidget::resizeEvent(evento);
 }
 
 void POSICI_2::closeEvent(QCloseEvent* evento) {

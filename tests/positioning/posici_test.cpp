@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "shell/moduej.h"
 #include "shell/rejilla.h"
 #include "shell/spin.h"
+#include "shell/ventana_ayuda.h"
 
 class TestPosicionamiento : public QObject {
     Q_OBJECT
@@ -138,6 +140,22 @@ private slots:
         // Not enlarged: a click on the map does nothing.
         QTest::mouseClick(w->Picture2(), Qt::LeftButton);
         QCOMPARE(w->Picture2()->geometry(), normal);
+    }
+
+    void ayudaDelModulo() {
+        AbrirPosicionamiento();
+        POSICION* t = Visible<POSICION>();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"));
+        QVERIFY(!t->Option1(0)->isChecked() && !t->Option1(1)->isChecked());
+        QTest::mouseClick(t->BotonAyuda(), Qt::LeftButton);
+        VentanaAyuda* a = Visible<VentanaAyuda>();
+        QVERIFY(a);
+        QCOMPARE(a->windowTitle(), QStringLiteral("AYUDA DEL MÓDULO: POSICIONAMIENTO DE PRODUCTOS Y MARCAS"));
+        const QString texto = a->Text1()->toPlainText();
+        QVERIFY(texto.startsWith(QStringLiteral("1. DESCRIPCIÓN DEL PROGRAMA")));
+        QVERIFY(texto.contains(QStringLiteral("2. MODO DE OPERAR")));
+        QVERIFY(texto.contains(QStringLiteral("\"*.pos\"")));
     }
 
     void sinOpcionTablaVaciaYFaltanDatos() {
