@@ -215,6 +215,7 @@ private slots:
         auto w = AbrirVentana();
         PanelTabulacion* p = w->Panel();
         w->TabStrip1()->setCurrentIndex(2);
+        QCOMPARE(p->BotonTabular()->text(), QStringLiteral("&T A B U L A R"));
         QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);
         QCOMPARE(Dialogos::Mensajes(), QStringList{QStringLiteral("No hay variables definidas")});
         Abrir(w, Datos + QStringLiteral("/tabulacion-encuesta.tab"));
