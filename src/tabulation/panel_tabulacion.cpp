@@ -44,7 +44,7 @@ PanelTabulacion::PanelTabulacion(QWidget* padre, std::function<BaseTabulacion()>
     connect(tabular_, &QPushButton::clicked, this, &PanelTabulacion::PulsarTabular);
     connect(cambiar_, &QPushButton::clicked, this, &PanelTabulacion::CambiarFilaColumna);
     connect(imprimir_, &QPushButton::clicked, this, &PanelTabulacion::ImprimirTabla);
-    Reiniciar();
+    VolverALasListas();
 }
 
 void PanelTabulacion::RellenarListas(const BaseTabulacion& base) {

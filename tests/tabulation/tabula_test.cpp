@@ -26,13 +26,24 @@ namespace {
 
 const QString Datos = QStringLiteral(TALVERA_DATOS_TEST);
 
-QPointer<TABULA> AbrirVentana() {
-    AbrirTabula();
+QPointer<TABULA> VentanaAbierta() {
     QPointer<TABULA> w;
     for (QWidget* v : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<TABULA*>(v)) w = t;
     if (w && !QTest::qWaitForWindowActive(w)) qWarning("la ventana no se activó");
     return w;
+}
+
+QPointer<TABULA> AbrirVentana() {
+    AbrirTabula();
+    return VentanaAbierta();
+}
+
+// Entry 5 of the main menu, "TABULACIÓN DE DATOS" (index 4), opens the window.
+QPointer<TABULA> AbrirDesdeMenu(frmDocument* menu) {
+    RegistrarEjercicio(4, AbrirTabula);
+    QTest::mouseClick(menu->Command1(4), Qt::LeftButton);
+    return VentanaAbierta();
 }
 
 void Abrir(TABULA* w, const QString& ruta) {
@@ -215,6 +226,7 @@ private slots:
         auto w = AbrirVentana();
         PanelTabulacion* p = w->Panel();
         w->TabStrip1()->setCurrentIndex(2);
+        QCOMPARE(p->BotonTabular()->text(), QStringLiteral("&T A B U L A R"));
         QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);
         QCOMPARE(Dialogos::Mensajes(), QStringList{QStringLiteral("No hay variables definidas")});
         Abrir(w, Datos + QStringLiteral("/tabulacion-encuesta.tab"));
@@ -283,14 +295,9 @@ private slots:
     // The whole exercise without a mouse: design, data, table, swap, print window, save, exit.
     void todoConElTeclado() {
         QTemporaryDir dir;
-        RegistrarEjercicio(4, AbrirTabula);
         frmDocument* menu = frmDocument::Mostrar();
-        QTest::mouseClick(menu->Command1(4), Qt::LeftButton);
-        QPointer<TABULA> w;
-        for (QWidget* v : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<TABULA*>(v)) w = t;
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPointer<TABULA> w = AbrirDesdeMenu(menu);
+        QVERIFY(w && w->isActiveWindow());
         const auto teclas = [](const QString& texto) {
             QTest::keyClicks(QApplication::focusWidget(), texto);
         };
@@ -391,12 +398,8 @@ private slots:
     }
     void salirRestauraElMenu() {
         QFETCH(int, forma);
-        RegistrarEjercicio(4, AbrirTabula);
         frmDocument* menu = frmDocument::Mostrar();
-        QTest::mouseClick(menu->Command1(4), Qt::LeftButton);
-        QPointer<TABULA> w;
-        for (QWidget* v : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<TABULA*>(v)) w = t;
+        QPointer<TABULA> w = AbrirDesdeMenu(menu);
         QVERIFY(w && w->isVisible());
         QVERIFY(!menu->Picture1()->isVisible());
         if (forma == 0) QTest::mouseClick(w->BotonSalir(), Qt::LeftButton);
