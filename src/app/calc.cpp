@@ -34,8 +34,8 @@ const Orden Ordenes[] = {
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
-    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
+    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -11,17 +11,17 @@
 #include "browser/navegador.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
-#include "positioning/posicion.h"
 #include "media_plan/medplan1.h"
+#include "positioning/posicion.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "segmentation/segini.h"
-#include "shell/frmdocument.h"
 #include "shell/dibujos.h"
+#include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
-#include "tabulation/tabula.h"
 #include "simulator/rva03_1.h"
+#include "tabulation/tabula.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -34,8 +34,8 @@ static void RegistrarVentanas() {
     RegistrarEjercicio(5, AbrirPosicionamiento);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
-    RegistrarEjercicio(9, AbrirSimulador);
     RegistrarEjercicio(8, AbrirPlanMedios);
+    RegistrarEjercicio(9, AbrirSimulador);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
