@@ -1,10 +1,9 @@
 #include <unistd.h>
 
-#include <clocale>
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 #include "breakeven/puntomue.h"
 #include "demand/analdem.h"
@@ -14,6 +13,7 @@
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
+#include "shell/teclado.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    AplicarReglasTeclado();
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
