@@ -122,7 +122,14 @@ ANALDEM2::ANALDEM2(QWidget* padre)
         fuente.setPointSizeF(FuenteArea);
         (*area)->FijarFuente(fuente);
         connect(*area, &Lienzo::Pulsado, this, &ANALDEM2::AmpliarGrafica);
-        connect(*area, &Lienzo::TeclaPulsada, this, &ANALDEM2::AmpliarGrafica);
+        // Any key on the graph enlarges it or brings it back, but Esc on the normal graph leaves, as
+        // it does everywhere else in the window.
+        connect(*area, &Lienzo::TeclaPulsada, this, [this](int tecla) {
+            if (tecla == Qt::Key_Escape && !ampliada_)
+                salir_->click();
+            else
+                AmpliarGrafica();
+        });
     }
     auto* barra = Colocar(new QGroupBox(this), 4140, 3735, 5325, 390);
     actualizar_ = Colocar(new QPushButton(QStringLiteral("Actualizar &gráfica"), barra), 480, 45, 2040, 300);
