@@ -1,5 +1,6 @@
 #include "breakeven/puntomue.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -209,8 +210,10 @@ void PUNTOMUE::Calcular() {
 }
 
 void PUNTOMUE::AbrirSensibilidad() {
+    const bool conFoco = sensibilidad_->hasFocus();
     for (QWidget* c : cubiertos_) c->hide();
     marcoSensibilidad_->show();
+    if (conFoco) spins_[Precio]->setFocus();
     repaint();
     std::vector<Aviso> avisos = pm_.AbrirSensibilidad();
     sincronizando_ = true;
@@ -224,8 +227,10 @@ void PUNTOMUE::CambioPorcentaje(Magnitud m, int valor) {
 }
 
 void PUNTOMUE::CerrarSensibilidad() {
+    const bool conFoco = marcoSensibilidad_->isAncestorOf(QApplication::focusWidget());
     marcoSensibilidad_->hide();
     for (QWidget* c : cubiertos_) c->show();
+    if (conFoco) sensibilidad_->setFocus();
     pm_.CerrarSensibilidad();
 }
 

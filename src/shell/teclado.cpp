@@ -103,15 +103,18 @@ private:
             if (a.Abridor == ido) a = {heredada.Abridor, heredada.AbridorVivo, a.Orden};
     }
 
-    // Only the window that held the keyboard hands it on: to the last window it opened that is
-    // still visible (it closed to leave its place to that one), otherwise to its opener.
+    // The window that held the keyboard (or left none active behind it) hands it on: to the last
+    // window it opened that is still visible (it closed to leave its place to that one), otherwise
+    // to its opener. A window activated meanwhile keeps the keyboard.
     void Devolver(QWidget* ventana) {
-        if (QApplication::activeWindow() != ventana) return;
+        if (QWidget* activa = QApplication::activeWindow(); activa && activa != ventana) return;
         QPointer<QWidget> destino = Sucesor(ventana);
         if (!destino) destino = AbridorVisible(ventana);
         if (!destino) return;
         QTimer::singleShot(0, destino, [destino] {
-            if (!destino || !destino->isVisible()) return;
+            QWidget* activa = QApplication::activeWindow();
+            if (!destino || !destino->isVisible() || (activa && activa != destino && activa->isVisible()))
+                return;
             destino->raise();
             destino->activateWindow();
         });

@@ -43,6 +43,7 @@ public:
     QPushButton* BotonAbrir() const { return abrir_; }
     QPushButton* BotonGuardar() const { return guardar_; }
     QPushButton* BotonSalir() const { return salir_; }
+    QPushButton* BotonAyuda() const { return ayuda_; }
     const ProblemaTransporte& Problema() const { return problema_; }
 
 protected:

@@ -1,3 +1,5 @@
+#include "shell/teclado.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -25,10 +27,10 @@
 #include "shell/frmsplash.h"
 #include "shell/impres.h"
 #include "shell/lienzo.h"
+#include "shell/menu.h"
 #include "shell/rejilla.h"
 #include "shell/rutas.h"
 #include "shell/spin.h"
-#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 #include "transport/transp1.h"
 #include "transport/transp2.h"
@@ -89,7 +91,8 @@ void EscribirBanco() {
         for (int a = 1; a <= 4; ++a) r.Respuesta[IndiceRespuesta(q, a)] = "Respuesta " + std::to_string(a);
         r.Correcta[q - 1] = 1;
     }
-    std::ofstream(RutaDatos(QStringLiteral("MKTEST.DAT")).toStdString(), std::ios::binary) << CodificarCapitulo(r);
+    std::ofstream(RutaDatos(QStringLiteral("MKTEST.DAT")).toStdString(), std::ios::binary)
+        << CodificarCapitulo(r);
 }
 
 }  // namespace
@@ -108,6 +111,7 @@ private:
 private slots:
     void initTestCase() {
         AplicarReglasTeclado();
+        RegistrarOpcionInicio(2, AbrirGlosario);
         Dialogos::Capturar();
         EscribirBanco();
     }
@@ -149,6 +153,89 @@ private slots:
         QVERIFY(ventana);
         const QStringList faltas = Faltas(ventana);
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    }
+
+    // The focus mark goes round whichever control has the focus, whatever its kind, from the first
+    // key on: buttons, boxes, spin controls, grids, graph areas.
+    void laMarcaDeFocoSigueAlFoco() {
+        auto* w = new PUNTOMUE;
+        QVERIFY(mostrar(w));
+        QCOMPARE(ControlMarcado(), QApplication::focusWidget());
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* foco = QApplication::focusWidget();
+            QCOMPARE(ControlMarcado(), foco);
+            QVERIFY(!foco->isWindow());
+        }
+        w->BotonSalir()->setFocus();
+        QCOMPARE(ControlMarcado(), w->BotonSalir());
+    }
+
+    // Closing a window gives the keyboard back to the window that opened it: the glossary to the
+    // start-up window, and a help window to its exercise.
+    void alCerrarUnaVentanaVuelveElFoco() {
+        auto* inicio = new frmSplash;
+        QVERIFY(mostrar(inicio));
+        QPushButton* opcion = inicio->findChildren<QPushButton*>().at(2);  // "&GLOSARIO DE TÉRMINOS"
+        opcion->setFocus();
+        QTest::keyClick(opcion, Qt::Key_Space);
+        auto* glosario = Visible<Glosario>();
+        QVERIFY(glosario);
+        QVERIFY(QTest::qWaitForWindowActive(glosario));
+        QTest::keyClick(glosario, Qt::Key_Escape);
+        QTRY_VERIFY(!Visible<Glosario>());
+        QTRY_VERIFY(QApplication::activeWindow() == inicio);
+
+        auto* w = new TRANSP2(true);
+        QVERIFY(mostrar(w));
+        w->BotonAyuda()->setFocus();
+        QTest::keyClick(w->BotonAyuda(), Qt::Key_Space);
+        auto* ayuda = Visible<VentanaAyuda>();
+        QVERIFY(ayuda);
+        QVERIFY(QTest::qWaitForWindowActive(ayuda));
+        QTest::keyClick(ayuda, Qt::Key_Escape);
+        QTRY_VERIFY(!Visible<VentanaAyuda>());
+        QTRY_VERIFY(QApplication::activeWindow() == w);
+        QCOMPARE(QApplication::focusWidget(), w->BotonAyuda());
+    }
+
+    // Esc leaves the windows that say "(also Esc)" whichever of their controls has the focus.
+    void escDesdeCualquierControl_data() {
+        QTest::addColumn<std::function<QWidget*()>>("abrir");
+        QTest::newRow("ayuda") << std::function<QWidget*()>(
+            [] { return new VentanaAyuda(nullptr, QStringLiteral("AYUDA"), QStringLiteral("Texto")); });
+        QTest::newRow("demanda") << std::function<QWidget*()>([] { return new ANALDEM2; });
+        QTest::newRow("muestra") << std::function<QWidget*()>([] { return new Tmuestra; });
+        QTest::newRow("transporte") << std::function<QWidget*()>([] { return new TRANSP1; });
+        QTest::newRow("transporte, demostración")
+            << std::function<QWidget*()>([] { return new TRANSP2(true); });
+        QTest::newRow("transporte, caso") << std::function<QWidget*()>([] { return new TRANSP2(false); });
+        QTest::newRow("glosario") << std::function<QWidget*()>([] { return new Glosario; });
+    }
+    void escDesdeCualquierControl() {
+        QFETCH(std::function<QWidget*()>, abrir);
+        int n = 0;
+        for (int i = 0;; ++i) {
+            QPointer<QWidget> ventana = mostrar(abrir());
+            QVERIFY(ventana);
+            QList<QWidget*> controles;
+            for (QWidget* c : ventana->findChildren<QWidget*>())
+                if (c->isVisibleTo(ventana) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    controles << c;
+            n = int(controles.size());
+            if (i >= n) {
+                ventana->close();
+                break;
+            }
+            controles[i]->setFocus();
+            const QString quien = QString::fromLatin1(controles[i]->metaObject()->className()) + u' ' +
+                                  NombreAccesible(controles[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY2(!ventana || !ventana->isVisible(), qPrintable(quien));
+            for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+            QTest::qWait(1);
+        }
+        QVERIFY(n > 0);
     }
 };
 
