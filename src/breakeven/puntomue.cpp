@@ -91,7 +91,7 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
     arial.setPointSizeF(8.4);
     picture1_->FijarFuente(arial);
     Colorear(picture1_, QPalette::WindowText, Qt::black);
-    Rotulo(picture1_, QStringLiteral("INGRESOS/ COSTES"), 30, 30, 900, 480, Qt::AlignLeft | Qt::AlignTop)
+    Rotulo(picture1_, QStringLiteral("INGRESOS/ COSTES"), 30, 30, 1080, 480, Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
     Rotulo(picture1_, QStringLiteral("CANTIDAD"), 0, int(AltoAreaPM) - 255, int(AnchoAreaPM), 240,
            Qt::AlignCenter);

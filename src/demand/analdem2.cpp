@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -250,6 +251,7 @@ QGroupBox* ANALDEM2::CrearMarcoIngresos() {
 void ANALDEM2::CrearTabla() {
     rejilla_ = Colocar(new Rejilla(this), 120, 2250, 3840, 3060);
     rejilla_->setAccessibleName(QStringLiteral("Tabla de datos"));
+    rejilla_->installEventFilter(this);
     rejilla_->FijarFilas(MaxObservaciones + 1);
     rejilla_->FijarColumnas(4);
     rejilla_->FijarFilasFijas(1);
@@ -335,6 +337,14 @@ void ANALDEM2::IntroEnCelda(int fila, int col) {
 }
 
 bool ANALDEM2::eventFilter(QObject* objeto, QEvent* evento) {
+    // Reached with Tab, the table opens its first cell when the current one is a header.
+    if (objeto == rejilla_ && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if ((razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) && !rejilla_->Editando() &&
+            (rejilla_->FilaActual() < 1 || rejilla_->ColumnaActual() < 1 || rejilla_->ColumnaActual() > 2))
+            rejilla_->FijarCeldaActual(1, 1);
+        return false;
+    }
     if (objeto == text1_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

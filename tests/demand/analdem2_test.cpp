@@ -438,10 +438,9 @@ private slots:
         tecla(Qt::Key_Left);
         QCOMPARE(w->NumObservaciones(), 5);
         QCOMPARE(w->EtiquetaObservaciones()->text(), QStringLiteral("5"));
-        tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->Tabla());
-        w->Tabla()->FijarCeldaActual(1, 0);
-        tecla(Qt::Key_Right);  // the first cell opens for typing
+        tecla(Qt::Key_Tab);  // the table opens its first cell for typing
+        QCOMPARE(w->Tabla()->FilaActual(), 1);
+        QVERIFY(w->Tabla()->Editando());
         Teclear(QStringLiteral("1\r10\r2\r8\r3\r6\r4\r4\r5\r2\r"));
         QCOMPARE(Columna(w, 2), (QStringList{"10", "8", "6", "4", "2"}));
         QVERIFY(tabHasta(w->Option3(0)));
