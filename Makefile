@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench package build deps clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,10 @@ test: build
 # Every benchmark program under build/bench/, one after another (never run by `make test`).
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# A Debian package (build/talvera_*.deb) of what `cmake --install` installs.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -69,3 +69,9 @@ function(talvera_bench nombre)
   target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
                                                TALVERA_BUILD="${CMAKE_BINARY_DIR}")
 endfunction()
+
+# talvera_datos(ficheros...): data files made in the build folder that the program reads; they are
+# installed into share/talvera/.
+function(talvera_datos)
+  set_property(GLOBAL APPEND PROPERTY TALVERA_DATOS ${ARGN})
+endfunction()

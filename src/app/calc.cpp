@@ -30,7 +30,7 @@ const Orden Ordenes[] = {
 };
 
 void Ayuda(std::ostream& out) {
-    out << "Uso: talvera-calc SUBORDEN [ARGUMENTOS...]\nSubórdenes:\n";
+    out << "Uso: talvera-calc SUBORDEN [ARGUMENTOS...] | --help | --version\nSubórdenes:\n";
     for (const Orden& o : Ordenes) out << "  " << o.Uso << "\n";
 }
 
@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string nombre = argv[1];
+    if (nombre == "--version") {
+        std::cout << "talvera-calc " TALVERA_VERSION "\n";
+        return 0;
+    }
     for (const Orden& o : Ordenes)
         if (nombre == o.Nombre) return o.Funcion(Argumentos(argv + 2, argv + argc), std::cout, std::cerr);
     return ErrorUso(std::cerr, "suborden desconocida «" + nombre + "» (talvera-calc --help las lista).");

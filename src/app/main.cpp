@@ -1,6 +1,11 @@
 #include <unistd.h>
 
+#include <clocale>
+#include <cstring>
+#include <iostream>
+
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
@@ -11,6 +16,7 @@
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
 #include "shell/frmdocument.h"
+#include "shell/dibujos.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
 #include "shell/teclado.h"
@@ -27,7 +33,26 @@ static void RegistrarVentanas() {
     RegistrarOpcionInicio(2, AbrirGlosario);
 }
 
+// --version and --help answer on standard output without opening a window; true when one did.
+static bool OpcionDeLinea(int argc, char** argv) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "talvera " TALVERA_VERSION "\n";
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::cout << "Uso: talvera [--help | --version]\n"
+                     "MARKETING: Talvera, programa de prácticas de una asignatura de marketing.\n"
+                     "Sin opciones abre la ventana de inicio; los cálculos sin ventanas los hace talvera-calc.\n"
+                     "  --help     muestra esta ayuda\n"
+                     "  --version  muestra la versión\n";
+        return true;
+    }
+    return false;
+}
+
 int main(int argc, char** argv) {
+    if (OpcionDeLinea(argc, argv)) return 0;
     // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -36,6 +61,9 @@ int main(int argc, char** argv) {
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
+    QApplication::setApplicationVersion(QStringLiteral(TALVERA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVERA_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TALVERA_ID), QIcon(DibujoDiana(QSize(64, 64)))));
     QTranslator botones;
     if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&botones);

@@ -11,8 +11,8 @@ const char* const Parrafos[] = {
     "varían el precio o los costes.",
     "2. MODO DE OPERAR",
     "Los datos de entrada son el precio de venta unitario, el coste variable unitario y los costes "
-    "fijos totales, en euros. El precio debe ser mayor que el coste variable y los costes fijos "
-    "mayores que 0.",
+    "fijos totales, en euros y sin decimales. El precio debe ser mayor que el coste variable y los "
+    "costes fijos mayores que 0.",
     "Al pulsar [CALCULAR] el programa obtiene el punto muerto (en unidades) y representa "
     "gráficamente los ingresos, los costes fijos, los costes totales y los beneficios para varias "
     "cantidades vendidas. La tabla muestra esos valores para nueve cantidades, desde 0 hasta el "

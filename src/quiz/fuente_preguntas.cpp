@@ -1,6 +1,10 @@
 #include "quiz/fuente_preguntas.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "quiz/texto_contenido.h"
+#include "shell/cp1252.h"
 
 namespace {
 
@@ -108,4 +112,138 @@ bool LeerFuenteCapitulo(const std::string& texto, int capitulo, const std::strin
     const bool bien = lector.Terminar(registro);
     errores.insert(errores.end(), propios.begin(), propios.end());
     return bien;
+}
+
+namespace {
+
+// Two question texts whose similarity reaches this are the same question asked twice.
+constexpr double SemejanzaMaxima = 0.75;
+
+// The text lower-cased, without accents, with every run of other characters than letters and
+// digits turned into one space.
+std::string TextoComparable(const std::string& utf8) {
+    // Windows-1252 letters 0xC0..0xFF without their accents, lower case; a blank is no letter.
+    static const char Base[] = "aaaaaaaceeeeiiiidnooooo ouuuuytsaaaaaaaceeeeiiiidnooooo ouuuuyty";
+    std::string texto;
+    for (unsigned char c : Utf8ACp1252(utf8)) {
+        char letra = ' ';
+        if (std::isalnum(c)) letra = (char)std::tolower(c);
+        if (c >= 0xC0) letra = Base[c - 0xC0];
+        if (letra != ' ' || (!texto.empty() && texto.back() != ' ')) texto += letra;
+    }
+    return SinEspaciosFinales(texto);
+}
+
+// 1 minus the edit distance over the length of the longer text: 1 for equal texts.
+double Semejanza(const std::string& a, const std::string& b) {
+    const size_t largo = std::max(a.size(), b.size());
+    if (largo == 0) return 1;
+    if ((double)std::min(a.size(), b.size()) / largo < SemejanzaMaxima) return 0;
+    std::vector<size_t> anterior(b.size() + 1), actual(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) anterior[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        actual[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j)
+            actual[j] =
+                std::min({anterior[j] + 1, actual[j - 1] + 1, anterior[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(anterior, actual);
+    }
+    return 1 - (double)anterior[b.size()] / largo;
+}
+
+void ComprobarRepetidas(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
+    struct Texto {
+        size_t Capitulo;
+        int Pregunta;
+        std::string Comparable;
+    };
+    std::vector<Texto> textos;
+    for (size_t c = 1; c <= capitulos.size(); ++c)
+        for (int q = 1; q <= PreguntasPorCapitulo; ++q)
+            textos.push_back({c, q, TextoComparable(capitulos[c - 1].Pregunta[q - 1])});
+    for (size_t i = 0; i < textos.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (Semejanza(textos[i].Comparable, textos[j].Comparable) >= SemejanzaMaxima)
+                errores.push_back("capítulo " + std::to_string(textos[i].Capitulo) + ", pregunta " +
+                                  std::to_string(textos[i].Pregunta) + ": casi igual que la pregunta " +
+                                  std::to_string(textos[j].Pregunta) + " del capítulo " +
+                                  std::to_string(textos[j].Capitulo));
+}
+
+// How many answers of question q are longer than the correct one, and how many as long.
+struct LargoCorrecta {
+    int MasLargas = 0;
+    int IgualDeLargas = 0;
+};
+
+LargoCorrecta CompararLargos(const RegistroCapitulo& r, int q) {
+    auto largo = [&](int a) { return Utf8ACp1252(SinEspacios(r.Respuesta[IndiceRespuesta(q, a)])).size(); };
+    const int correcta = r.Correcta[q - 1];
+    LargoCorrecta l;
+    for (int a = 1; a <= 4; ++a) {
+        if (a == correcta) continue;
+        l.MasLargas += largo(a) > largo(correcta);
+        l.IgualDeLargas += largo(a) == largo(correcta);
+    }
+    return l;
+}
+
+void ComprobarLargos(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
+    int laMasLarga = 0;
+    for (size_t c = 1; c <= capitulos.size(); ++c) {
+        int entreLasMasLargas = 0;
+        for (int q = 1; q <= PreguntasPorCapitulo; ++q) {
+            const LargoCorrecta l = CompararLargos(capitulos[c - 1], q);
+            laMasLarga += l.MasLargas == 0 && l.IgualDeLargas == 0;
+            entreLasMasLargas += l.MasLargas == 0;
+        }
+        if (entreLasMasLargas >= AciertosParaAprobar)
+            errores.push_back(
+                "capítulo " + std::to_string(c) + ": la respuesta correcta es una de las más largas en " +
+                std::to_string(entreLasMasLargas) + " preguntas; quien elija siempre la más larga aprueba");
+    }
+    const int preguntas = (int)capitulos.size() * PreguntasPorCapitulo;
+    if (laMasLarga > preguntas / 3)
+        errores.push_back("la respuesta correcta es la más larga en " + std::to_string(laMasLarga) + " de " +
+                          std::to_string(preguntas) + " preguntas (máximo " + std::to_string(preguntas / 3) +
+                          ")");
+}
+
+void ComprobarPosiciones(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
+    std::vector<std::string> secuencias;
+    int primerasEnOrdenCualquiera = 0;
+    for (size_t c = 1; c <= capitulos.size(); ++c) {
+        std::string secuencia;
+        for (std::int16_t correcta : capitulos[c - 1].Correcta) secuencia += std::to_string(correcta);
+        for (size_t otro = 1; otro < c; ++otro)
+            if (secuencias[otro - 1] == secuencia)
+                errores.push_back("capítulos " + std::to_string(otro) + " y " + std::to_string(c) +
+                                  ": la misma secuencia de respuestas correctas (" + secuencia + ")");
+        secuencias.push_back(secuencia);
+        for (char posicion : std::string("1234")) {
+            const int veces = (int)std::count(secuencia.begin(), secuencia.end(), posicion);
+            if (veces >= AciertosParaAprobar)
+                errores.push_back("capítulo " + std::to_string(c) + ": la respuesta " + posicion +
+                                  " es la correcta en " + std::to_string(veces) +
+                                  " preguntas; quien conteste siempre " + posicion + " aprueba");
+        }
+        std::string primeras = secuencia.substr(0, 4);
+        std::sort(primeras.begin(), primeras.end());
+        primerasEnOrdenCualquiera += primeras == "1234";
+    }
+    const int maximo = (int)capitulos.size() / 4;
+    if (primerasEnOrdenCualquiera > maximo)
+        errores.push_back("las preguntas 1 a 4 tienen por respuestas correctas las cuatro posiciones en " +
+                          std::to_string(primerasEnOrdenCualquiera) + " capítulos (máximo " +
+                          std::to_string(maximo) + ")");
+}
+
+}  // namespace
+
+bool ComprobarBanco(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
+    const size_t antes = errores.size();
+    ComprobarRepetidas(capitulos, errores);
+    ComprobarLargos(capitulos, errores);
+    ComprobarPosiciones(capitulos, errores);
+    return errores.size() == antes;
 }

@@ -1,7 +1,8 @@
 // generar-contenidos: turns the readable course content into the files the program reads.
 //   generar-contenidos mktest MKTEST.DAT capitulo01.txt … capitulo22.txt
 //   generar-contenidos glosario glosario.dat terminos-1.txt [terminos-2.txt …]
-// Any fault in a source stops it with one line per fault and leaves the old file untouched.
+// Any fault in a source, or in the question bank as a whole (ComprobarBanco), stops it with one
+// line per fault and leaves the old file untouched.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -27,15 +28,16 @@ bool GenerarMktest(const std::vector<std::string>& fuentes, std::string& bytes,
         errores.push_back("hacen falta 22 capítulos y hay " + std::to_string(fuentes.size()));
         return false;
     }
+    std::vector<RegistroCapitulo> capitulos(NumCapitulos);
     for (int capitulo = 1; capitulo <= NumCapitulos; ++capitulo) {
         const std::string& ruta = fuentes[capitulo - 1];
         std::string texto;
-        RegistroCapitulo registro;
-        if (Leer(ruta, texto, errores) &&
-            LeerFuenteCapitulo(texto, capitulo, NombreCorto(ruta), registro, errores))
-            bytes += CodificarCapitulo(registro);
+        if (Leer(ruta, texto, errores))
+            LeerFuenteCapitulo(texto, capitulo, NombreCorto(ruta), capitulos[capitulo - 1], errores);
     }
-    return errores.empty();
+    if (!errores.empty() || !ComprobarBanco(capitulos, errores)) return false;
+    for (const RegistroCapitulo& registro : capitulos) bytes += CodificarCapitulo(registro);
+    return true;
 }
 
 bool GenerarGlosario(const std::vector<std::string>& fuentes, std::string& bytes,

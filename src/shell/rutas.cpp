@@ -7,7 +7,8 @@
 #include "shell/carpetas.h"
 
 QString RutaDatos(const QString& nombre) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(nombre);
+    const std::string carpeta = CarpetaDatos(QCoreApplication::applicationDirPath().toStdString());
+    return QDir(QString::fromStdString(carpeta)).filePath(nombre);
 }
 
 QString RutaEscritura(const QString& nombre) {

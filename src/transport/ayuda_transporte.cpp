@@ -8,11 +8,14 @@ const char* const Parrafos[] = {
     "desde los puntos de origen (O1, O2, ...) hasta los puntos de destino (D1, D2, ...).",
     "Es el llamado problema del transporte, un caso especial de la programación lineal. La primera "
     "solución se obtiene por el método de la esquina noroeste y la solución óptima, paso a paso, por el "
-    "método de la piedra que pisa (stepping-stone).",
+    "método del salto de piedra en piedra (stepping-stone).",
     "2. MODO DE OPERAR",
-    "Indique el número de puntos de origen (como máximo 4) y el de puntos de destino (como máximo 5), "
-    "las unidades disponibles en cada punto de origen y la cantidad demandada en cada punto de destino. "
-    "La oferta total debe ser igual a la demanda total.",
+    "En la pantalla de presentación elija el caso de demostración, un problema ya planteado con 4 "
+    "puntos de origen y 5 de destino cuyos datos no pueden modificarse, o el planteamiento de un caso "
+    "nuevo.",
+    "En un caso nuevo, indique el número de puntos de origen (de 2 a 4) y el de puntos de destino (de 2 "
+    "a 5), las unidades disponibles en cada punto de origen y la cantidad demandada en cada punto de "
+    "destino, en números enteros. La oferta total debe ser igual a la demanda total.",
     "Escriba a continuación, en cada casilla, el coste de transportar una unidad desde el punto de origen "
     "al de destino. Cada pulsación del botón [CONTINUAR] muestra una nueva solución, con su coste total, "
     "hasta llegar a la óptima.",

@@ -109,4 +109,79 @@ TEST(FuentePreguntas, RechazaFuentesMalFormadas) {
     }
 }
 
+// A sound bank of eight chapters: unrelated question texts, a short correct answer, and keys that
+// follow no pattern (questions 1 and 2 carry the chapter number in base 4, then "34123412").
+std::vector<RegistroCapitulo> Banco() {
+    std::vector<RegistroCapitulo> banco(8);
+    unsigned semilla = 12345;
+    for (size_t c = 1; c <= banco.size(); ++c) {
+        RegistroCapitulo& r = banco[c - 1];
+        const std::string claves =
+            std::to_string((c - 1) / 4 + 1) + std::to_string((c - 1) % 4 + 1) + "34123412";
+        for (int q = 1; q <= 10; ++q) {
+            for (int letra = 0; letra < 40; ++letra) {
+                semilla = semilla * 1103515245 + 12345;
+                r.Pregunta[q - 1] += (char)('a' + (semilla >> 16) % 26);
+            }
+            r.Correcta[q - 1] = (std::int16_t)(claves[q - 1] - '0');
+            for (int a = 1; a <= 4; ++a)
+                r.Respuesta[IndiceRespuesta(q, a)] = a == r.Correcta[q - 1] ? "Sí." : "Otra respuesta.";
+        }
+    }
+    return banco;
+}
+
+void Correcta(RegistroCapitulo& r, int q, const std::string& texto) {
+    r.Respuesta[IndiceRespuesta(q, r.Correcta[q - 1])] = texto;
+}
+
+TEST(ComprobarBanco, RechazaLoQueDelataLaRespuesta) {
+    struct Caso {
+        const char* Nombre;
+        std::function<void(std::vector<RegistroCapitulo>&)> Cambio;
+        std::vector<std::string> Errores;
+    };
+    const Caso casos[] = {
+        {"banco sano", [](std::vector<RegistroCapitulo>&) {}, {}},
+        {"pregunta copiada con otras mayúsculas, acentos y signos",
+         [](std::vector<RegistroCapitulo>& b) {
+             b[1].Pregunta[7] =
+                 "¿Qué estrategia sigue una empresa que vende sus productos actuales en mercados nuevos?";
+             b[4].Pregunta[2] =
+                 "Y ¿QUE ESTRATEGIA sigue una empresa que vende sus productos actuales... en mercados nuevos";
+         },
+         {"capítulo 5, pregunta 3: casi igual que la pregunta 8 del capítulo 2"}},
+        {"la más larga, empates incluidos, aprueba un capítulo",
+         [](std::vector<RegistroCapitulo>& b) {
+             for (int q = 1; q <= 4; ++q) Correcta(b[2], q, "La respuesta más larga de todas.");
+             Correcta(b[2], 5, "Otra respuesta.");
+         },
+         {"capítulo 3: la respuesta correcta es una de las más largas en 5 preguntas; quien elija siempre "
+          "la más larga aprueba"}},
+        {"la más larga en más de un tercio del banco",
+         [](std::vector<RegistroCapitulo>& b) {
+             for (RegistroCapitulo& r : b)
+                 for (int q = 1; q <= 4; ++q) Correcta(r, q, "La respuesta más larga de todas.");
+         },
+         {"la respuesta correcta es la más larga en 32 de 80 preguntas (máximo 26)"}},
+        {"dos capítulos con las mismas claves",
+         [](std::vector<RegistroCapitulo>& b) { b[6].Correcta = b[2].Correcta; },
+         {"capítulos 3 y 7: la misma secuencia de respuestas correctas (1334123412)"}},
+        {"siempre el mismo número aprueba",
+         [](std::vector<RegistroCapitulo>& b) { b[7].Correcta[2] = b[7].Correcta[3] = 2; },
+         {"capítulo 8: la respuesta 2 es la correcta en 5 preguntas; quien conteste siempre 2 aprueba"}},
+        {"preguntas 1 a 4 en las cuatro posiciones en demasiados capítulos",
+         [](std::vector<RegistroCapitulo>& b) { b[0].Correcta = {2, 1, 4, 3, 1, 2, 3, 4, 1, 2}; },
+         {"las preguntas 1 a 4 tienen por respuestas correctas las cuatro posiciones en 3 capítulos (máximo "
+          "2)"}},
+    };
+    for (const Caso& caso : casos) {
+        std::vector<RegistroCapitulo> banco = Banco();
+        caso.Cambio(banco);
+        std::vector<std::string> errores;
+        EXPECT_EQ(ComprobarBanco(banco, errores), caso.Errores.empty()) << caso.Nombre;
+        EXPECT_EQ(errores, caso.Errores) << caso.Nombre;
+    }
+}
+
 }  // namespace

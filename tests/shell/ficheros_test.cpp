@@ -90,11 +90,30 @@ TEST(Ficheros, GuardadoAtomicoYCarpetaDeEscritura) {
     EXPECT_FALSE(GuardarAtomico((dir / "no-existe" / "b.dda").string(), "x"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 
-    EXPECT_EQ(CarpetaEscritura(dir.string(), "/nunca"), dir.string());
-    std::string usuario = (dir / "usuario").string();
-    EXPECT_EQ(CarpetaEscritura((dir / "sin-carpeta").string(), usuario), usuario);
-    EXPECT_TRUE(fs::is_directory(usuario));
     fs::remove_all(dir);
+}
+
+// Build tree: data and written files beside the program. Installed (bin/ beside share/talvera/):
+// data in share/talvera, written files in the user's folder even when bin/ is writable (as root).
+TEST(Ficheros, CarpetasDeDatosYDeEscrituraEnLasDosDisposiciones) {
+    namespace fs = std::filesystem;
+    fs::path raiz = fs::temp_directory_path() / "talvera-carpetas-test";
+    fs::remove_all(raiz);
+    std::string usuario = (raiz / "usuario").string();
+
+    fs::path build = raiz / "build";
+    fs::create_directories(build);
+    EXPECT_EQ(CarpetaDatos(build.string()), build.string());
+    EXPECT_EQ(CarpetaEscritura(build.string(), "/nunca"), build.string());
+    EXPECT_EQ(CarpetaEscritura((raiz / "sin-carpeta").string(), usuario), usuario);
+    EXPECT_TRUE(fs::is_directory(usuario));
+
+    fs::path bin = raiz / "prefijo" / "bin";
+    fs::create_directories(bin);
+    fs::create_directories(raiz / "prefijo" / "share" / "talvera");
+    EXPECT_EQ(CarpetaDatos(bin.string()), (raiz / "prefijo" / "share" / "talvera").string());
+    EXPECT_EQ(CarpetaEscritura(bin.string(), usuario), usuario);
+    fs::remove_all(raiz);
 }
 
 }  // namespace
