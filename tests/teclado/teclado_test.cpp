@@ -26,6 +26,7 @@
 #include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/impres.h"
+#include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
 #include "shell/rejilla.h"
@@ -197,6 +198,20 @@ private slots:
         QTRY_VERIFY(!Visible<VentanaAyuda>());
         QTRY_VERIFY(QApplication::activeWindow() == w);
         QCOMPARE(QApplication::focusWidget(), w->BotonAyuda());
+    }
+
+    // An immovable window offers the window manager no move and no resize (Motif functions 2 and
+    // 4), only closing when it has a close button; a borderless one has no decorations either.
+    void ventanasInamovibles() {
+        const PistasVentana fija = PistasInamovible(Qt::Window | Qt::CustomizeWindowHint |
+                                                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        QCOMPARE(fija.Campos, 3u);
+        QCOMPARE(fija.Funciones, 0x20u);
+        QCOMPARE(fija.Decoraciones & 0x1u, 0u);  // not "all decorations"
+        QVERIFY(fija.Decoraciones & 0x8u);       // the title bar stays
+        const PistasVentana sinBorde = PistasInamovible(Qt::FramelessWindowHint);
+        QCOMPARE(sinBorde.Funciones, 0u);
+        QCOMPARE(sinBorde.Decoraciones, 0u);
     }
 
     // Esc leaves the windows that say "(also Esc)" whichever of their controls has the focus.

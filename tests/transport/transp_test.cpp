@@ -40,6 +40,15 @@ private:
     static void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
     }
+    // The 2 × 3 problem with a tie on the entering cell (counts already at 2 and 3).
+    static void plantearEmpate(TRANSP2* w) {
+        w->Text2(0)->setText(QStringLiteral("60"));
+        w->Text2(1)->setText(QStringLiteral("40"));
+        const char* demandas[3] = {"50", "30", "20"};
+        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
+        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
+        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+    }
     void teclear(QLineEdit* caja, const QString& texto) {
         caja->setFocus();
         QTest::keyClicks(caja, texto);
@@ -142,12 +151,7 @@ private slots:
         QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
         QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
         QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
-        w->Text2(0)->setText(QStringLiteral("60"));
-        w->Text2(1)->setText(QStringLiteral("40"));
-        const char* demandas[3] = {"50", "30", "20"};
-        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
-        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
-        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+        plantearEmpate(w);
         Dialogos::SiguienteFichero(ruta);
         QTest::mouseClick(w->BotonGuardar(), Qt::LeftButton);
         QCOMPARE(Dialogos::Mensajes(), QStringList{QStringLiteral("Fichero guardado como: ") + ruta});
@@ -230,12 +234,7 @@ private slots:
         QVERIFY(w);
         for (Spin* s : {w->UD1(), w->UD1(), w->UD2(), w->UD2()})
             QTest::mouseClick(s->BotonAbajo(), Qt::LeftButton);
-        w->Text2(0)->setText(QStringLiteral("60"));
-        w->Text2(1)->setText(QStringLiteral("40"));
-        const char* demandas[3] = {"50", "30", "20"};
-        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
-        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
-        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+        plantearEmpate(w);
         for (int paso = 0; paso < 3; ++paso) QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
         QCOMPARE(w->Label9()->text(), QStringLiteral("SOLUCION OPTIMA  "));
         QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
