@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 #include "breakeven/puntomue.h"
 #include "browser/navegador.h"
@@ -22,6 +23,7 @@
 #include "shell/menu.h"
 #include "simulator/rva03_1.h"
 #include "tabulation/tabula.h"
+#include "shell/teclado.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     // The browser module's web engine shares OpenGL contexts with Qt; only settable before the app.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    AplicarReglasTeclado();
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
