@@ -39,6 +39,7 @@ function(talvera_qtest nombre)
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
   target_link_libraries(${nombre} PRIVATE ${A_LIBS} Qt6::Test)
+  target_include_directories(${nombre} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
                                                TALVERA_BUILD="${CMAKE_BINARY_DIR}")
   add_test(NAME ${nombre} COMMAND ${nombre})

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/lienzo.h"
@@ -51,16 +52,8 @@ QStringList Fila(PUNTOMUE* w, int fila) {
 class TestPuntomue : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        // Deleting a window deletes its help window too: keep guarded pointers.
-        QList<QPointer<QWidget>> ventanas;
-        for (QWidget* w : QApplication::topLevelWidgets()) ventanas << w;
-        for (const QPointer<QWidget>& w : ventanas) delete w.data();
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { BorrarVentanas(); }
 
     void alCargarMuestraCabecerasYMarcoVacio() {
         auto w = AbrirVentana();

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/lienzo.h"
 #include "shell/rejilla.h"
@@ -54,27 +55,13 @@ QString Leer(const QString& ruta) {
     return QString::fromLatin1(bytes);
 }
 
-void Teclear(const QString& teclas) {
-    for (QChar c : teclas) {
-        if (c == u'\r')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    }
-}
-
 }  // namespace
 
 class TestAnaldem2 : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { BorrarVentanas(); }
 
     void alCargarMuestraLaTablaVaciaYElMarco() {
         auto w = AbrirVentana();
@@ -127,7 +114,7 @@ private slots:
         w->Tabla()->setFocus();
         w->Tabla()->FijarCeldaActual(1, 1);
         QTRY_VERIFY(w->Tabla()->Editando());
-        Teclear(QStringLiteral("1,5a-\r10\r2\r"));
+        PulsarTeclas(QStringLiteral("1,5a-\r10\r2\r"));
         QTRY_COMPARE(w->Tabla()->Texto(1, 1), QStringLiteral("1.5"));
         QTRY_COMPARE(w->Tabla()->Texto(1, 2), QStringLiteral("10"));
         QTRY_COMPARE(w->Tabla()->Texto(2, 1), QStringLiteral("2"));
@@ -441,7 +428,7 @@ private slots:
         tecla(Qt::Key_Tab);  // the table opens its first cell for typing
         QCOMPARE(w->Tabla()->FilaActual(), 1);
         QVERIFY(w->Tabla()->Editando());
-        Teclear(QStringLiteral("1\r10\r2\r8\r3\r6\r4\r4\r5\r2\r"));
+        PulsarTeclas(QStringLiteral("1\r10\r2\r8\r3\r6\r4\r4\r5\r2\r"));
         QCOMPARE(Columna(w, 2), (QStringList{"10", "8", "6", "4", "2"}));
         QVERIFY(tabHasta(w->Option3(0)));
         tecla(Qt::Key_Space);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "comun/ventanas_prueba.h"
 #include "media_plan/medplan1.h"
 #include "media_plan/medplan2.h"
 #include "shell/dialogos.h"
@@ -16,21 +17,6 @@
 #include "shell/ventana_ayuda.h"
 
 namespace {
-
-template <class T>
-T* Visible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* x = qobject_cast<T*>(w); x && x->isVisible()) return x;
-    return nullptr;
-}
-
-template <class T>
-T* Activa() {
-    T* w = Visible<T>();
-    if (!w) return nullptr;
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w) ? w : nullptr;
-}
 
 QString Fichero(const char* nombre) {
     return QStringLiteral(TALVERA_DATOS_TEST "/") + QString::fromLatin1(nombre);
@@ -51,15 +37,6 @@ private:
         QTest::mouseClick(t->BotonContinuar(), Qt::LeftButton);
         return Activa<MEDPLAN2>();
     }
-    // Keys typed where the focus is, as a student does.
-    void teclear(const QString& texto) {
-        for (QChar c : texto) {
-            if (c == QLatin1Char('\t'))
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            else
-                QTest::keyClicks(QApplication::focusWidget(), QString(c));
-        }
-    }
     void llenarTresMedios(MEDPLAN2* w) {
         w->Text1()->setText(QStringLiteral("60000"));
         const char* filas[3][4] = {
@@ -71,18 +48,8 @@ private:
     }
 
 private slots:
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        // Closing the work window brings back a title screen, which is closed in turn.
-        for (int vuelta = 0; vuelta < 3; ++vuelta) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) w->close();
-            QTest::qWait(1);
-        }
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { CerrarVentanasVisibles(); }
 
     void todoElEjercicioConElTeclado() {
         AbrirPlanMedios();
@@ -95,7 +62,7 @@ private slots:
         MEDPLAN2* w = Activa<MEDPLAN2>();
         QVERIFY(w);
         QCOMPARE(QApplication::focusWidget(), w->Text1());
-        teclear(QStringLiteral("60000\t120\t6000\t\t\t90\t4000\t1\t3\t50\t2500\t\t4\t"));
+        PulsarTeclas(QStringLiteral("60000\t120\t6000\t\t\t90\t4000\t1\t3\t50\t2500\t\t4\t"));
         QCOMPARE(w->Label7(0)->text(), QStringLiteral("50,0000"));
         QCOMPARE(w->Label7(2)->text(), QStringLiteral("50,0000"));
         QCOMPARE(QApplication::focusWidget(), w->BotonProcesar());  // rows 4..10 are skipped
@@ -129,10 +96,10 @@ private slots:
         QVERIFY(!w->Text2(3)->isEnabled());
         QVERIFY(!w->Text5(9)->isEnabled());
         w->Text2(0)->setFocus();
-        teclear(QStringLiteral("5a,0.0"));
+        PulsarTeclas(QStringLiteral("5a,0.0"));
         QCOMPARE(w->Text2(0)->text(), QStringLiteral("500"));
         QCOMPARE(w->Label7(0)->text(), QString());
-        teclear(QStringLiteral("\t10000\t"));
+        PulsarTeclas(QStringLiteral("\t10000\t"));
         QCOMPARE(w->Label7(0)->text(), QStringLiteral("20,0000"));
         for (QWidget* c : std::initializer_list<QWidget*>{w->Text1(), w->Text2(0), w->Text5(9), w->Label13()})
             QVERIFY(!c->accessibleName().isEmpty());

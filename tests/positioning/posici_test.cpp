@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "comun/ventanas_prueba.h"
 #include "positioning/mapa_posicionamiento.h"
 #include "positioning/posici_2.h"
 #include "positioning/posicion.h"
@@ -24,12 +25,6 @@ class TestPosicionamiento : public QObject {
     Q_OBJECT
 
 private:
-    template <class T>
-    static T* Visible() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<T*>(w); x && x->isVisible()) return x;
-        return nullptr;
-    }
     // The work window as the title window's "CONTINUAR" opens it (option -1: none chosen).
     POSICI_2* abrirTrabajo(int opcion) {
         AbrirPosicionamiento();
@@ -37,10 +32,7 @@ private:
         if (!t) return nullptr;
         if (opcion >= 0) t->Option1(opcion)->setChecked(true);
         QTest::mouseClick(t->BotonContinuar(), Qt::LeftButton);
-        POSICI_2* w = Visible<POSICI_2>();
-        if (!w) return nullptr;
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return Activa<POSICI_2>();
     }
     // Types a key into the grid's current cell (opening the editor on the first one).
     static void teclear(Rejilla* g, const QString& teclas) {
@@ -69,18 +61,8 @@ private:
     }
 
 private slots:
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        // Closing the work window brings the title window back: close until nothing is left.
-        for (int vuelta = 0; vuelta < 3; ++vuelta) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) w->close();
-            QTest::qWait(1);
-        }
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { CerrarVentanasVisibles(); }
 
     void demostracionConMapaCoordenadasYVistas() {
         POSICI_2* w = abrirTrabajo(0);

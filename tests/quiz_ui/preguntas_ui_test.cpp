@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "comun/ventanas_prueba.h"
 #include "quiz/banco_preguntas.h"
 #include "quiz/mktest.h"
 #include "quiz/mktest0.h"
@@ -51,13 +52,6 @@ void EscribirMus(const QByteArray& contenido) {
 QByteArray LeerMus() {
     QFile f(RutaEscritura(QStringLiteral("MUS.DAT")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-template <class T>
-T* Visible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-    return nullptr;
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "comun/ventanas_prueba.h"
 #include "segmentation/segini.h"
 #include "shell/dialogos.h"
 #include "shell/rejilla.h"
@@ -16,13 +17,6 @@
 #include "shell/ventana_ayuda.h"
 
 namespace {
-
-template <class T>
-T* Visible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* x = qobject_cast<T*>(w); x && x->isVisible()) return x;
-    return nullptr;
-}
 
 // The sample the window reads beside the program.
 void PonerMuestra(const QString& origen) {
@@ -62,10 +56,7 @@ private:
         SegIni* t = Visible<SegIni>();
         if (!t) return nullptr;
         QTest::keyClick(t, Qt::Key_Space);
-        Segmentar* w = Visible<Segmentar>();
-        if (!w) return nullptr;
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return Activa<Segmentar>();
     }
     void pulsar(Segmentar* w, int variable, int codigo) {
         QListWidget* l = w->Lista(variable);
@@ -74,14 +65,10 @@ private:
 
 private slots:
     void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
+        CapturarDialogos();
         PonerMuestra(QStringLiteral(TALVERA_BUILD "/SEG.DAT"));
     }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QTest::qWait(1);
-    }
+    void cleanup() { CerrarVentanas(); }
 
     void tituloPasaSeisVecesYAbreElTrabajo() {
         AbrirSegmentacion();
@@ -218,7 +205,7 @@ private slots:
         const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         tecla(Qt::Key_Return);  // Norte
         for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
-        tecla(Qt::Key_Return);  // Sur
+        tecla(Qt::Key_Return);                                                 // Sur
         QCOMPARE(w->Lista(1)->visualItemRect(w->Lista(1)->item(0)).top(), 0);  // the list never scrolls
         QCOMPARE(w->TotalSegmento()->text(), Miles(Contar({{1, {1, 4}}})));
         tecla(Qt::Key_Tab);

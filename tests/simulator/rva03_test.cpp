@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/impres.h"
 #include "shell/spin.h"
@@ -30,19 +31,6 @@ private:
     QTemporaryDir carpeta_;
     QString Ruta() const { return carpeta_.filePath(QStringLiteral("RVA-03.DAT")); }
 
-    template <class T>
-    static T* Ventana() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<T*>(w); x && x->isVisible()) return x;
-        return nullptr;
-    }
-    template <class T>
-    static T* Activa() {
-        T* w = Ventana<T>();
-        if (!w) return nullptr;
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
-    }
     // Tab until `destino` has the focus (every control is reached by the keyboard).
     static bool Tabular(QWidget* destino) {
         for (int i = 0; i < 30 && QApplication::focusWidget() != destino; ++i)
@@ -101,14 +89,8 @@ private slots:
             return r[(*i)++ % 3];
         });
     }
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QTest::qWait(1);
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { CerrarVentanas(); }
 
     void veintePeriodosConElTecladoInterrumpidosYContinuados() {
         QFile::remove(Ruta());
@@ -175,7 +157,7 @@ private slots:
         QTest::keyClick(r->ListaPeriodos(), Qt::Key_Home);
         QTest::keyClick(r->ListaPeriodos(), Qt::Key_Return);
         QVERIFY(!r->PanelImprimir()->isVisible());
-        Impres* impres = Ventana<Impres>();
+        Impres* impres = Visible<Impres>();
         QVERIFY(impres);
         const QStringList informe = impres->Texto().split(QStringLiteral("\r\n"));
         QCOMPARE(informe.value(3), QStringLiteral("AÑO: 1 - TRIMESTRE: 1"));
@@ -316,7 +298,7 @@ private slots:
         QCOMPARE(r->ListaPeriodos()->item(5)->text(), QStringLiteral("  AÑO 2 - Trimestre 2"));
         QTest::mouseClick(r->BotonCancelarImprimir(), Qt::LeftButton);
         QVERIFY(!r->PanelImprimir()->isVisible());
-        QVERIFY(!Ventana<Impres>());
+        QVERIFY(!Visible<Impres>());
     }
 
     void ayudaDelSimulador() {
@@ -359,7 +341,7 @@ private slots:
                                                   ? QString::fromUtf8(MensajeSinSimulacion)
                                                   : QString::fromUtf8(MensajeSimulacionDanada));
             QVERIFY(inicio->isVisible());
-            QVERIFY(!Ventana<RVA03_3>());
+            QVERIFY(!Visible<RVA03_3>());
             inicio->close();
             QTest::qWait(1);
         }

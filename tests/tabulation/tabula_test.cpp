@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/impres.h"
@@ -75,15 +76,8 @@ void Elegir(PanelTabulacion* p, int fila, int columna) {
 class TestTabula : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        QList<QPointer<QWidget>> ventanas;
-        for (QWidget* w : QApplication::topLevelWidgets()) ventanas << w;
-        for (const QPointer<QWidget>& w : ventanas) delete w.data();
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { BorrarVentanas(); }
 
     void disenoDelCuestionario() {
         auto w = AbrirVentana();

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "breakeven/puntomue.h"
+#include "comun/ventanas_prueba.h"
 #include "demand/analdem2.h"
 #include "glossary/glosario_ventana.h"
 #include "quiz/banco_preguntas.h"
@@ -76,13 +77,6 @@ QStringList Faltas(QWidget* ventana) {
         if (NombreAccesible(w).isEmpty()) faltas << quien + QStringLiteral(": sin nombre accesible");
     }
     return faltas;
-}
-
-template <class T>
-T* Visible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-    return nullptr;
 }
 
 void EscribirBanco() {

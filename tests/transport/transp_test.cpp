@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/spin.h"
 #include "shell/teclado.h"
@@ -23,18 +24,11 @@ private:
     TRANSP2* abrirTrabajo(int opcion) {
         AbrirTransporte();
         auto* t = qobject_cast<TRANSP1*>(QApplication::activeWindow());
-        if (!t)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* x = qobject_cast<TRANSP1*>(w); x && x->isVisible()) t = x;
+        if (!t) t = Visible<TRANSP1>();
         if (!t) return nullptr;
         if (opcion >= 0) t->Option1(opcion)->setChecked(true);
         QTest::mouseClick(t->BotonContinuar(), Qt::LeftButton);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<TRANSP2*>(w); x && x->isVisible()) {
-                x->activateWindow();
-                return QTest::qWaitForWindowActive(x) ? x : nullptr;
-            }
-        return nullptr;
+        return Activa<TRANSP2>();
     }
     // A key as the student presses it: to the control that has the focus.
     static void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -56,14 +50,8 @@ private:
 
 private slots:
     void initTestCase() { AplicarReglasTeclado(); }
-    void init() {
-        Dialogos::Capturar();
-        Dialogos::Limpiar();
-    }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QTest::qWait(1);
-    }
+    void init() { CapturarDialogos(); }
+    void cleanup() { CerrarVentanas(); }
 
     void demostracionLlegaAlOptimoEnCincoSoluciones() {
         TRANSP2* w = abrirTrabajo(0);
