@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/cp1252.h"
 #include "shell/valor_numerico.h"
 
 namespace {
@@ -11,22 +12,6 @@ size_t Caracteres(const std::string& utf8) {
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
-}
-
-// Capitals of ASCII and of the accented letters of Latin-1 (á → Á, ñ → Ñ).
-std::string Mayusculas(const std::string& utf8) {
-    std::string r = utf8;
-    for (size_t i = 0; i < r.size(); ++i) {
-        unsigned char c = r[i];
-        if (c >= 'a' && c <= 'z') {
-            r[i] = (char)(c - 32);
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            unsigned char s = r[i + 1];
-            if (s >= 0xA0 && s <= 0xBE && s != 0xB7) r[i + 1] = (char)(s - 0x20);
-            ++i;
-        }
-    }
-    return r;
 }
 
 std::string Recortar(const std::string& t) {
@@ -109,7 +94,7 @@ DibujoGrafica GraficaVacia(double ancho, double alto) {
 }
 
 std::string TituloEje(const VariableExplicativa& v) {
-    return v.EsPrecio ? "PRECIO" : Mayusculas(Recortar(v.Nombre));
+    return v.EsPrecio ? "PRECIO" : MayusculasUtf8(Recortar(v.Nombre));
 }
 
 void DibujarRotulos(DibujoGrafica& d, const MarcoGraficaDemanda& m, const VariableExplicativa& v,
