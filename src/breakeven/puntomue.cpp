@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "breakeven/ayuda_punto_muerto.h"
+#include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
-#include "shell/filtros.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
@@ -37,23 +37,6 @@ void TextoOscuro(QWidget* w) {
     for (auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText})
         Colorear(w, papel, Qt::black);
 }
-
-// An input box for whole numbers: only digits are typed, Enter moves on as Tab does.
-class CajaEntera : public QLineEdit {
-public:
-    explicit CajaEntera(QWidget* padre) : QLineEdit(padre) { setAlignment(Qt::AlignRight); }
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override {
-        const QString t = evento->text();
-        if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-            if (IntroComoTab(TeclaIntro)) focusNextChild();
-            return;
-        }
-        if (t.isEmpty() || t.at(0).unicode() <= 32) return QLineEdit::keyPressEvent(evento);
-        if (const int codigo = FiltroDigitos(int(t.toUcs4().value(0)))) insert(QString(QChar(codigo)));
-    }
-};
 
 }  // namespace
 
@@ -118,7 +101,8 @@ QGroupBox* PUNTOMUE::CrearMarcoEntrada() {
                                     "Coste fijos totales"};
     for (int k = 0; k < 3; ++k) {
         Rotulo(marco, DeUtf8(rotulos[k]), 150, 300 + k * 600, 2340, 240);
-        text1_[k] = Colocar(new CajaEntera(marco), 1200, 540 + k * 600, 1260, 285);
+        text1_[k] = Colocar(new CampoDigitos(marco), 1200, 540 + k * 600, 1260, 285);
+        text1_[k]->setAlignment(Qt::AlignRight);
     }
     return marco;
 }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
-#include "shell/filtros.h"
 #include "shell/formato.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
@@ -46,7 +46,8 @@ QLabel* Valor(QWidget* padre, int x, int y, int ancho,
 }
 
 QLineEdit* Entrada(QWidget* padre, const QString& nombre, int x, int y, int ancho) {
-    auto* t = Colocar(new CajaDigitos(padre), x, y, ancho, 300);
+    auto* t = Colocar(new CampoDigitos(padre), x, y, ancho, 300);
+    t->setAlignment(Qt::AlignRight);
     t->setAccessibleName(nombre);
     return t;
 }
@@ -54,18 +55,6 @@ QLineEdit* Entrada(QWidget* padre, const QString& nombre, int x, int y, int anch
 double ValorCaja(const QLineEdit* caja) { return ValorNumerico(AUtf8(caja->text())); }
 
 }  // namespace
-
-CajaDigitos::CajaDigitos(QWidget* padre) : QLineEdit(padre) { setAlignment(Qt::AlignRight); }
-
-void CajaDigitos::keyPressEvent(QKeyEvent* evento) {
-    const QString t = evento->text();
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (IntroComoTab(TeclaIntro)) focusNextChild();
-        return;
-    }
-    if (t.isEmpty() || t.at(0).unicode() <= 32) return QLineEdit::keyPressEvent(evento);
-    if (const int codigo = FiltroDigitos(int(t.toUcs4().value(0)))) insert(QString(QChar(codigo)));
-}
 
 RVA03_2* RVA03_2::Abrir(QWidget* padre) {
     const Aleatorio azar = NuevoAleatorio();

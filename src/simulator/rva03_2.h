@@ -9,15 +9,6 @@ class QPushButton;
 class QRadioButton;
 class Spin;
 
-// A box for whole numbers: only digits get in, and Enter moves on as Tab does.
-class CajaDigitos : public QLineEdit {
-public:
-    explicit CajaDigitos(QWidget* padre);
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-};
-
 // The decisions window: the eight decisions of "Mi empresa" for the next period.
 class RVA03_2 : public QWidget {
     Q_OBJECT

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "shell/dialogos.h"
-#include "shell/filtros.h"
 #include "shell/formato.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
@@ -38,14 +37,7 @@ void CampoTransporte::Bloquear(bool bloqueado) {
 
 void CampoTransporte::keyPressEvent(QKeyEvent* evento) {
     if (isReadOnly()) return evento->ignore();
-    const QString t = evento->text();
-    const int codigo = t.isEmpty() ? 0 : int(t.toUcs4().value(0));
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter || IntroComoTab(codigo)) {
-        focusNextChild();
-        return;
-    }
-    if (t.isEmpty() || codigo <= 32) return QLineEdit::keyPressEvent(evento);
-    if (const int c = FiltroDigitos(codigo)) insert(QString(QChar(c)));
+    CampoDigitos::keyPressEvent(evento);
 }
 
 TRANSP2::TRANSP2(bool demostracion)

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "shell/campo_digitos.h"
 #include "transport/problema_transporte.h"
 
 class QFrame;
@@ -11,9 +12,9 @@ class Spin;
 
 // A box of the grid: digits only, Enter moves on as Tab. A locked box refuses every key and every
 // other way of changing its text (edit menu, cut, paste, drop); the keys go on to the window.
-class CampoTransporte : public QLineEdit {
+class CampoTransporte : public CampoDigitos {
 public:
-    using QLineEdit::QLineEdit;
+    using CampoDigitos::CampoDigitos;
     void Bloquear(bool bloqueado);
 
 protected:
