@@ -6,13 +6,13 @@
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
-#include "positioning/calc_posicionamiento.h"
 #include "media_plan/calc_plan.h"
+#include "positioning/calc_posicionamiento.h"
 #include "quiz/calc_quiz.h"
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
-#include "tabulation/calc_tabulacion.h"
 #include "simulator/calc_simulador.h"
+#include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
 
 namespace {
