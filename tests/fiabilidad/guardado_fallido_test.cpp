@@ -110,7 +110,7 @@ private slots:
 
     void guardarFallidoAvisaYConservaElFichero_data() {
         QTest::addColumn<int>("guardador");
-        QTest::addColumn<int>("caso");
+        QTest::addColumn<Caso>("caso");
         QTest::addColumn<QString>("causa");
         for (int g = 0; g < int(std::size(Guardadores)); ++g) {
             const QByteArray n = Guardadores[g].Nombre;
@@ -124,7 +124,7 @@ private slots:
 
     void guardarFallidoAvisaYConservaElFichero() {
         QFETCH(int, guardador);
-        QFETCH(int, caso);
+        QFETCH(Caso, caso);
         QFETCH(QString, causa);
         QTemporaryDir temporal;
         QString carpeta = temporal.path() + QStringLiteral("/trabajo");

@@ -2,7 +2,7 @@
 // again: the second file is byte for byte the first, and the state read is the state saved.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -24,13 +24,15 @@ int Entero(Azar& azar, int desde, int hasta) {
     return std::uniform_int_distribution<int>(desde, hasta)(azar);
 }
 
-// A number as the user may have it: up to 12 digits with up to 4 decimals, a sign, now and then
-// a very large or very small one.
+// A number as the user types it: up to 12 digits with up to 4 decimals, a sign, now and then a
+// very large or very small one (the value of the decimal text, as the reader makes it).
 double Numero(Azar& azar) {
-    const double mantisa = double(std::uniform_int_distribution<long long>(0, 999999999999LL)(azar));
-    double v = mantisa / std::pow(10.0, Entero(azar, 0, 4));
-    if (Entero(azar, 0, 20) == 0) v = double(Entero(azar, 1, 99)) * std::pow(10.0, Entero(azar, -12, 25));
-    return Entero(azar, 0, 3) == 0 ? -v : v;
+    std::string texto = Entero(azar, 0, 3) == 0 ? "-" : "";
+    texto += std::to_string(std::uniform_int_distribution<long long>(0, 999999999999LL)(azar));
+    texto += "E" + std::to_string(-Entero(azar, 0, 4));
+    if (Entero(azar, 0, 20) == 0)
+        texto = std::to_string(Entero(azar, 1, 99)) + "E" + std::to_string(Entero(azar, -12, 25));
+    return std::strtod(texto.c_str(), nullptr);
 }
 
 // A name typed in a field: Windows-1252 letters, accents, "€", commas and quotes inside.
