@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -61,8 +62,7 @@ class Mono : public QObject {
 public:
     Mono()
         : eventos_(qEnvironmentVariableIntValue("TALVERA_MONO_EVENTOS")),
-          azar_(quint32(qEnvironmentVariableIntValue("TALVERA_MONO_SEMILLA"))),
-          aperturas_(Aperturas()) {
+          azar_(quint32(qEnvironmentVariableIntValue("TALVERA_MONO_SEMILLA"))) {
         if (eventos_ <= 0) eventos_ = 1000;
         QDirIterator it(QStringLiteral(TALVERA_DATOS_TEST), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) ficheros_ << it.next();
@@ -75,6 +75,7 @@ public:
     void Paso() {
         QTimer::singleShot(0, this, &Mono::Paso);
         if (!Inicio()) return Terminar(1, "la ventana de inicio ha desaparecido");
+        if (aperturas_.isEmpty()) aperturas_ = Aperturas();  // main has registered the exercises
         if (evento_ == 0) {
             CerrarTodoMenosInicio();
             if (apertura_ == aperturas_.size()) return Terminar(0, nullptr);
@@ -155,7 +156,10 @@ private:
         QList<QAbstractButton*> botones;
         for (QAbstractButton* b : v->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->isEnabled() && !EsSalidaDelPrograma(b)) botones << b;
-        if (!botones.isEmpty()) QTest::mouseClick(botones[Azar(int(botones.size()))], Qt::LeftButton);
+        if (botones.isEmpty()) return;
+        QAbstractButton* b = botones[Azar(int(botones.size()))];
+        Anotar(v, QStringLiteral("clic en «%1»").arg(b->text().isEmpty() ? b->accessibleName() : b->text()));
+        QTest::mouseClick(b, Qt::LeftButton);
     }
 
     static bool EsSalidaDelPrograma(QAbstractButton* b) {
@@ -176,7 +180,10 @@ private:
         QList<QAction*> validas;
         for (QAction* a : acciones)
             if (a->isEnabled() && a->isVisible() && !a->isSeparator() && !a->menu()) validas << a;
-        if (!validas.isEmpty()) validas[Azar(int(validas.size()))]->trigger();
+        if (validas.isEmpty()) return;
+        QAction* a = validas[Azar(int(validas.size()))];
+        Anotar(v, QStringLiteral("menú «%1»").arg(a->text()));
+        a->trigger();
     }
 
     void EditarCelda(QWidget* v) {
@@ -187,6 +194,7 @@ private:
         QTableWidget* t = tablas[Azar(int(tablas.size()))];
         t->setFocus();
         t->setCurrentCell(Azar(t->rowCount()), Azar(t->columnCount()));
+        Anotar(v, QStringLiteral("celda %1,%2").arg(t->currentRow()).arg(t->currentColumn()));
         for (int k = Azar(6); k >= 0; --k) Tecla(v);
     }
 
@@ -199,19 +207,34 @@ private:
         static const QString caracteres = QStringLiteral("0123456789.,-abcxyzABQñÑáéíóúüÁ€\"' ");
         QWidget* destino = QApplication::focusWidget();
         if (!destino || destino->window() != v) destino = v;
-        if (Azar(2)) {
-            QTest::keyClick(destino, especiales[Azar(int(std::size(especiales)))]);
+        // On the start-up window Enter, Esc and Space end the program: there it only moves the focus.
+        const bool inicio = qobject_cast<frmSplash*>(v);
+        if (Azar(2) || inicio) {
+            const Qt::Key k = inicio ? especiales[3 + Azar(6)] : especiales[Azar(int(std::size(especiales)))];
+            Anotar(v, QStringLiteral("tecla %1 en %2").arg(QKeySequence(k).toString(), NombreDe(destino)));
+            QTest::keyClick(destino, k);
         } else {
             const QString c = caracteres.mid(Azar(int(caracteres.size())), 1);
+            Anotar(v, QStringLiteral("carácter «%1» en %2").arg(c, NombreDe(destino)));
             QTest::sendKeyEvent(QTest::Press, destino, Qt::Key_unknown, c, Qt::NoModifier);
             if (QPointer<QWidget> sigue = destino)  // the press may close the window
                 QTest::sendKeyEvent(QTest::Release, sigue, Qt::Key_unknown, c, Qt::NoModifier);
         }
     }
 
+    static QString NombreDe(QWidget* w) {
+        const QString nombre = w->accessibleName();
+        return QString::fromLatin1(w->metaObject()->className()) +
+               (nombre.isEmpty() ? QString() : " «" + nombre + "»");
+    }
+
+    // The last event sent, told when the monkey stops.
+    void Anotar(QWidget* ventana, const QString& evento) { ultimo_ = NombreDe(ventana) + ": " + evento; }
+
     void Terminar(int estado, const char* motivo) {
         if (terminado_) return;
         terminado_ = true;
+        if (estado) std::cout << "Mono: último evento: " << ultimo_.toStdString() << std::endl;
         std::cout << "Mono: " << (motivo ? motivo : "ninguna ventana ha fallado") << "; clases vistas:";
         for (const QString& c : clases_) std::cout << ' ' << c.toStdString();
         std::cout << std::endl;
@@ -228,6 +251,7 @@ private:
     bool terminado_ = false;
     std::set<QString> clases_;
     QHash<QWidget*, int> orden_;
+    QString ultimo_;
     int contador_ = 0;
 };
 
