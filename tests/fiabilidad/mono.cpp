@@ -114,9 +114,12 @@ private:
 
     // The window the student is working in: a modal one, otherwise the newest visible one.
     QWidget* Ventana() {
-        if (QWidget* m = QApplication::activeModalWidget()) return m;
-        if (QWidget* p = QApplication::activePopupWidget()) return p;
-        QWidget* ultima = nullptr;
+        QWidget* ultima = QApplication::activeModalWidget();
+        if (!ultima) ultima = QApplication::activePopupWidget();
+        if (ultima) {
+            clases_.insert(QString::fromLatin1(ultima->metaObject()->className()));
+            return ultima;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || qobject_cast<QMenu*>(w)) continue;
             if (!orden_.contains(w)) {

@@ -6,6 +6,7 @@
 
 #include "shell/dialogos.h"
 #include "shell/moduej.h"
+#include "shell/rejilla.h"
 
 class TestVentanasRegresiones : public QObject {
     Q_OBJECT
@@ -28,6 +29,19 @@ private slots:
             QVERIFY(!w);
             QVERIFY(Dialogos::Impresiones().isEmpty());
         }
+    }
+
+    // A window closed while its grid had the focus: the focus change reached the grid halfway
+    // through its destruction.
+    void ventanaCerradaConElFocoEnLaRejilla() {
+        auto* w = new QWidget;
+        auto* rejilla = new Rejilla(w);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        rejilla->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), rejilla);
+        delete w;
     }
 };
 
