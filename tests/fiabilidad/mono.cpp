@@ -2,8 +2,8 @@
 // plays with every window in turn, sending random but legal user events: clicks on visible enabled
 // buttons and menu entries, keys (Enter, Esc, Tab, digits, letters, accented letters, arrows) to
 // the control with the focus, and edits of grid cells. Message boxes are recorded by the seam and
-// file dialogs answer with a fixture or a temporary path. It fails (exit status 1) when no window
-// is left on screen; a crash or a sanitizer report ends the program by itself.
+// file dialogs answer with a copy of a fixture or a temporary path. It fails (exit status 1) when
+// no window is left on screen; a crash or a sanitizer report ends the program by itself.
 // TALVERA_MONO_EVENTOS sets the events per window (1,000 by default), TALVERA_MONO_SEMILLA the seed.
 #include <QAbstractButton>
 #include <QAction>
@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,8 +66,13 @@ public:
         : eventos_(qEnvironmentVariableIntValue("TALVERA_MONO_EVENTOS")),
           azar_(quint32(qEnvironmentVariableIntValue("TALVERA_MONO_SEMILLA"))) {
         if (eventos_ <= 0) eventos_ = 1000;
+        // Copies of the fixtures: a save dialog may be answered with one of them.
         QDirIterator it(QStringLiteral(TALVERA_DATOS_TEST), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) ficheros_ << it.next();
+        for (int k = 0; it.hasNext(); ++k) {
+            const QString copia =
+                carpeta_.filePath(QStringLiteral("%1-%2").arg(k).arg(QFileInfo(it.next()).fileName()));
+            if (QFile::copy(it.filePath(), copia)) ficheros_ << copia;
+        }
         std::cout << "Mono: " << eventos_ << " eventos por ventana, semilla "
                   << qEnvironmentVariableIntValue("TALVERA_MONO_SEMILLA") << std::endl;
     }
