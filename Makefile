@@ -29,8 +29,7 @@ package: build
 # CTest suite run there, then each fuzz program for a short smoke (FUZZ_SEG seconds for `make fuzz`).
 CHECK ?= build-check
 FUZZ_SEG ?= 60
-SANEADO = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+SANEADO = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1
 
 check-build: deps
 	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTALVERA_CHECK=ON

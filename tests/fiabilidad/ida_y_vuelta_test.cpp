@@ -56,6 +56,8 @@ struct Formato {
     std::function<Fichero(const std::string&)> AbrirYGuardar;
 };
 
+void PrintTo(const Formato& f, std::ostream* salida) { *salida << f.Nombre; }
+
 std::string Describir(const std::vector<double>& valores) {
     std::ostringstream s;
     s.precision(17);
