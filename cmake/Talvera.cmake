@@ -70,7 +70,7 @@ endfunction()
 function(talvera_bench nombre)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
-  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench AUTOMOC OFF)
   target_link_libraries(${nombre} PRIVATE ${A_LIBS} benchmark::benchmark_main)
   target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
                                                TALVERA_BUILD="${CMAKE_BINARY_DIR}")

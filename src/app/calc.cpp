@@ -6,8 +6,13 @@
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
 #include "glossary/calc_glossary.h"
+#include "media_plan/calc_plan.h"
+#include "positioning/calc_posicionamiento.h"
 #include "quiz/calc_quiz.h"
+#include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
+#include "simulator/calc_simulador.h"
+#include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
 
 namespace {
@@ -25,6 +30,12 @@ const Orden Ordenes[] = {
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
     {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
+    {"segmentacion", "segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]", CalcSegmentacion},
+    {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
+    {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
+     CalcPosicionamiento},
+    {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
+    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <clocale>
 #include <cstring>
 #include <iostream>
@@ -8,24 +6,38 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 #include "breakeven/puntomue.h"
+#include "browser/navegador.h"
 #include "demand/analdem.h"
 #include "glossary/glosario_ventana.h"
+#include "media_plan/medplan1.h"
+#include "positioning/posicion.h"
 #include "quiz/mktest00.h"
 #include "sample_size/tmuestra.h"
-#include "shell/frmdocument.h"
+#include "segmentation/segini.h"
 #include "shell/dibujos.h"
+#include "shell/frmdocument.h"
 #include "shell/frmsplash.h"
 #include "shell/menu.h"
+#include "simulator/rva03_1.h"
+#include "tabulation/tabula.h"
+#include "shell/teclado.h"
 #include "transport/transp1.h"
 
 // The exercises and the start-up options the menus open.
 static void RegistrarVentanas() {
+    RegistrarEjercicio(0, AbrirNavegador);
     RegistrarEjercicio(1, AbrirAnaldem);
+    RegistrarEjercicio(2, AbrirSegmentacion);
     RegistrarEjercicio(3, [] { AbrirTmuestra(frmDocument::Cargado()); });
+    RegistrarEjercicio(4, AbrirTabula);
+    RegistrarEjercicio(5, AbrirPosicionamiento);
     RegistrarEjercicio(6, AbrirPuntomue);
     RegistrarEjercicio(7, AbrirTransporte);
+    RegistrarEjercicio(8, AbrirPlanMedios);
+    RegistrarEjercicio(9, AbrirSimulador);
     RegistrarAlSalirMenu(DescargarTmuestra);
     RegistrarOpcionInicio(0, AbrirPreguntas);
     RegistrarOpcionInicio(2, AbrirGlosario);
@@ -53,8 +65,10 @@ int main(int argc, char** argv) {
     if (OpcionDeLinea(argc, argv)) return 0;
     // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser module's web engine shares OpenGL contexts with Qt; only settable before the app.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    AplicarReglasTeclado();
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));

@@ -1,5 +1,6 @@
 #include "breakeven/puntomue.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,11 +13,13 @@
 #include "breakeven/ayuda_punto_muerto.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rejilla.h"
+#include "shell/rotulos.h"
 #include "shell/spin.h"
 #include "shell/ventana_ayuda.h"
 
@@ -28,25 +31,10 @@ const QColor RojoOscuro(128, 0, 0);
 const QColor AmarilloClaro(255, 255, 192);
 constexpr int AnchoCliente = 9825, AltoCliente = 7875;
 
-QString DeUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
-               Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = Colocar(new QLabel(texto, padre), x, y, ancho, alto);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    return l;
-}
-
-void Colorear(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(papel, color);
-    w->setPalette(p);
-}
-
-// Dark arrows and texts on the light controls that sit on the dark red background.
+// Dark arrows and texts on the light controls that sit on the dark red background (a gauge's
+// percentage too, on its filled part and on its empty part alike).
 void TextoOscuro(QWidget* w) {
-    for (auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText})
         Colorear(w, papel, Qt::black);
 }
 
@@ -74,6 +62,7 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
                          Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("MARKETING:  FIJACIÓN DEL PRECIO - ANÁLISIS DEL PUNTO MUERTO"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAutoFillBackground(true);
     Colorear(this, QPalette::Window, RojoOscuro);
@@ -96,12 +85,14 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
     barra->setAutoFillBackground(true);
     Colorear(barra, QPalette::Window, QColor(0, 0, 128));
     picture1_ = Colocar(new Lienzo(this), 2880, 420, int(AnchoAreaPM), int(AltoAreaPM));
+    picture1_->setAccessibleName(QStringLiteral("Representación gráfica"));
     picture1_->FijarColorFondo(AmarilloClaro);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.4);
     picture1_->FijarFuente(arial);
     Colorear(picture1_, QPalette::WindowText, Qt::black);
-    Rotulo(picture1_, QStringLiteral("INGRESOS/ COSTES"), 30, 30, 900, 420)->setWordWrap(true);
+    Rotulo(picture1_, QStringLiteral("INGRESOS/ COSTES"), 30, 30, 1080, 480, Qt::AlignLeft | Qt::AlignTop)
+        ->setWordWrap(true);
     Rotulo(picture1_, QStringLiteral("CANTIDAD"), 0, int(AltoAreaPM) - 255, int(AnchoAreaPM), 240,
            Qt::AlignCenter);
     CrearTabla();
@@ -109,8 +100,7 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
     const char* const textos[3] = {"A&yuda", "&Imprimir", "&Salir"};
     QPushButton** botones[3] = {&ayuda_, &imprimir_, &salir_};
     for (int i = 0; i < 3; ++i)
-        *botones[i] =
-            Colocar(new QPushButton(QString::fromUtf8(textos[i]), this), 420, 5760 + i * 600, 2040, 420);
+        *botones[i] = Colocar(new QPushButton(DeUtf8(textos[i]), this), 420, 5760 + i * 600, 2040, 420);
     connect(ayuda_, &QPushButton::clicked, this,
             [this] { MostrarAyuda(this, DeUtf8(TituloAyudaPuntoMuerto), DeUtf8(TextoAyudaPuntoMuerto())); });
     connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimirPantalla(this); });
@@ -127,7 +117,7 @@ QGroupBox* PUNTOMUE::CrearMarcoEntrada() {
     const char* const rotulos[3] = {"Precio de venta unitario", "Coste variable unitario",
                                     "Coste fijos totales"};
     for (int k = 0; k < 3; ++k) {
-        Rotulo(marco, QString::fromUtf8(rotulos[k]), 150, 300 + k * 600, 2340, 240);
+        Rotulo(marco, DeUtf8(rotulos[k]), 150, 300 + k * 600, 2340, 240);
         text1_[k] = Colocar(new CajaEntera(marco), 1200, 540 + k * 600, 1260, 285);
     }
     return marco;
@@ -157,7 +147,7 @@ QGroupBox* PUNTOMUE::CrearMarcoSensibilidad() {
     const char* const titulos[3] = {"   Precio de venta unitario  ", "     Coste variable unitario  ",
                                     "         Costes fijos totales     "};
     for (Magnitud m : {Precio, CosteVar, Fijos})
-        Colocar(CrearSubmarco(marco, m, QString::fromUtf8(titulos[m])), 90, 540 + m * 1320, 2460, 1260);
+        Colocar(CrearSubmarco(marco, m, DeUtf8(titulos[m])), 90, 540 + m * 1320, 2460, 1260);
     cerrar_ = Colocar(new QPushButton(QStringLiteral("Cerrar"), marco), 720, 4470, 1200, 390);
     connect(cerrar_, &QPushButton::clicked, this, &PUNTOMUE::CerrarSensibilidad);
     return marco;
@@ -167,8 +157,8 @@ QGroupBox* PUNTOMUE::CrearSubmarco(QWidget* padre, Magnitud m, const QString& ti
     auto* marco = new QGroupBox(titulo, padre);
     marco->setFont(font());
     for (auto [signo, x] : {std::pair{"-", 90}, std::pair{"+", 2190}})
-        Colorear(Rotulo(marco, QString::fromUtf8(signo), x, 300, 180, 285, Qt::AlignCenter),
-                 QPalette::WindowText, Qt::yellow);
+        Colorear(Rotulo(marco, DeUtf8(signo), x, 300, 180, 285, Qt::AlignCenter), QPalette::WindowText,
+                 Qt::yellow);
     Spin* spin = Colocar(new Spin(Qt::Horizontal, marco), 300, 300, 1860, 285);
     spin->FijarMinimo(PorcentajeMinimo);
     spin->FijarMaximo(PorcentajeMaximo);
@@ -194,6 +184,7 @@ QGroupBox* PUNTOMUE::CrearSubmarco(QWidget* padre, Magnitud m, const QString& ti
 
 void PUNTOMUE::CrearTabla() {
     grid1_ = Colocar(new Rejilla(this), 2880, 5235, int(AnchoAreaPM), 2520);
+    grid1_->setAccessibleName(QStringLiteral("Tabla de ingresos y costes"));
     grid1_->FijarFilas(NumPuntos + 1);
     grid1_->FijarColumnas(5);
     grid1_->FijarFilasFijas(1);
@@ -208,7 +199,7 @@ void PUNTOMUE::CrearTabla() {
         if (c > 0) grid1_->FijarAnchoColumna(c, otras);
         grid1_->FijarAlineacionFijas(c, Qt::AlignCenter);
         grid1_->FijarAlineacionColumna(c, Qt::AlignRight | Qt::AlignVCenter);
-        grid1_->FijarTexto(0, c, QString::fromUtf8(titulos[c]));
+        grid1_->FijarTexto(0, c, DeUtf8(titulos[c]));
     }
 }
 
@@ -219,8 +210,10 @@ void PUNTOMUE::Calcular() {
 }
 
 void PUNTOMUE::AbrirSensibilidad() {
+    const bool conFoco = sensibilidad_->hasFocus();
     for (QWidget* c : cubiertos_) c->hide();
     marcoSensibilidad_->show();
+    if (conFoco) spins_[Precio]->setFocus();
     repaint();
     std::vector<Aviso> avisos = pm_.AbrirSensibilidad();
     sincronizando_ = true;
@@ -234,8 +227,10 @@ void PUNTOMUE::CambioPorcentaje(Magnitud m, int valor) {
 }
 
 void PUNTOMUE::CerrarSensibilidad() {
+    const bool conFoco = marcoSensibilidad_->isAncestorOf(QApplication::focusWidget());
     marcoSensibilidad_->hide();
     for (QWidget* c : cubiertos_) c->show();
+    if (conFoco) sensibilidad_->setFocus();
     pm_.CerrarSensibilidad();
 }
 
@@ -256,7 +251,8 @@ void PUNTOMUE::Mostrar(const std::vector<Aviso>& avisos) {
                 grid1_->FijarTexto(i + 1, c, DeUtf8(pm_.Tabla()[size_t(i)][size_t(c)]));
         grid1_->FijarColorFondo(Rango(5, 0, 5, 4), QColor(0, 255, 255));
         grid1_->FijarCeldaActual(5, 0);
-        grid1_->setFocus();
+        // While the sensitivity frame is open the focus stays on the spin control being changed.
+        if (!marcoSensibilidad_->isVisible()) grid1_->setFocus();
         Grafica();
         sensibilidad_->setEnabled(pm_.SensibilidadDisponible());
     }

@@ -16,11 +16,6 @@ namespace {
 QPointer<QWidget> titulo;
 QPointer<QWidget> trabajo;
 
-void Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
-            int ancho, int alto) {
-    ColocarTwips(Rotulo(padre, texto, fuente, color), x, y, ancho, alto);
-}
-
 void Imagen(QWidget* padre, const QPixmap& dibujo, int x, int y, int lado) {
     ColocarTwips(Imagen(padre, dibujo), x, y, lado, lado);
 }

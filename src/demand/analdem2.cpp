@@ -1,6 +1,8 @@
 #include "demand/analdem2.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,17 +11,21 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include "demand/ayuda_demanda.h"
 #include "demand/datos_demanda.h"
 #include "demand/ingresos.h"
+#include "shell/barra.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rejilla.h"
+#include "shell/rotulos.h"
 #include "shell/secuencial.h"
 #include "shell/ventana_ayuda.h"
 
@@ -29,18 +35,6 @@ const QString FiltroDemanda = QStringLiteral("Demanda  (*.dda) |*.dda");
 const QColor GrisInactiva(192, 192, 192);
 constexpr int AltoVentana = 6870;  // client height of the 9600 × 7200 window
 constexpr int FilaMaxima = MaxObservaciones;
-
-QString DeUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string AUtf8(const QString& texto) { return texto.toStdString(); }
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
-               Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(texto, padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    ColocarTwips(l, x, y, ancho, alto);
-    return l;
-}
 
 // A field that takes only decimal numbers; with `sinIntro` Enter is swallowed too.
 class CampoDecimal : public QLineEdit {
@@ -93,7 +87,7 @@ void ColocarExponentes(QRadioButton* opcion, const std::vector<Exponente>& expon
     QFont pequena = opcion->font();
     pequena.setPointSizeF(opcion->font().pointSizeF() * 0.75);
     for (const Exponente& e : exponentes) {
-        auto* l = new QLabel(QString::fromUtf8(e.Texto), opcion->parentWidget());
+        auto* l = new QLabel(DeUtf8(e.Texto), opcion->parentWidget());
         l->setFont(e.Nivel ? pequena : opcion->font());
         l->adjustSize();
         const int base = opcion->y() + (opcion->height() - l->height()) / 2;
@@ -109,6 +103,7 @@ ANALDEM2::ANALDEM2(QWidget* padre)
                          Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ANÁLISIS DE LA DEMANDA  -  LA DEMANDA COMO FUNCIÓN DE UNA VARIABLE"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
 
     marcoVariable_ = Colocar(CrearMarcoVariable(), 120, 60, 3840, 1140);
@@ -123,11 +118,19 @@ ANALDEM2::ANALDEM2(QWidget* padre)
     tituloGrafica_->setAutoFillBackground(true);
     for (Lienzo** area : {&picture1_, &picture2_}) {
         *area = Colocar(new Lienzo(this), 4140, 390, AnchoGrafica, AltoGrafica);
+        (*area)->setAccessibleName(QStringLiteral("Representación gráfica"));
         QFont fuente(QStringLiteral("Arial"));
         fuente.setPointSizeF(FuenteArea);
         (*area)->FijarFuente(fuente);
         connect(*area, &Lienzo::Pulsado, this, &ANALDEM2::AmpliarGrafica);
-        connect(*area, &Lienzo::TeclaPulsada, this, &ANALDEM2::AmpliarGrafica);
+        // Any key on the graph enlarges it or brings it back, but Esc on the normal graph leaves, as
+        // it does everywhere else in the window.
+        connect(*area, &Lienzo::TeclaPulsada, this, [this](int tecla) {
+            if (tecla == Qt::Key_Escape && !ampliada_)
+                salir_->click();
+            else
+                AmpliarGrafica();
+        });
     }
     auto* barra = Colocar(new QGroupBox(this), 4140, 3735, 5325, 390);
     actualizar_ = Colocar(new QPushButton(QStringLiteral("Actualizar &gráfica"), barra), 480, 45, 2040, 300);
@@ -140,8 +143,7 @@ ANALDEM2::ANALDEM2(QWidget* padre)
     const char* const textos[5] = {"&Abrir", "&Guardar", "&Imprimir", "A&yuda", "&Salir"};
     QPushButton** botones[5] = {&abrir_, &guardar_, &imprimir_, &ayuda_, &salir_};
     for (int i = 0; i < 5; ++i)
-        *botones[i] =
-            Colocar(new QPushButton(QString::fromUtf8(textos[i]), this), 300 + i * 1830, 6390, 1500, 375);
+        *botones[i] = Colocar(new QPushButton(DeUtf8(textos[i]), this), 300 + i * 1830, 6390, 1500, 375);
     connect(abrir_, &QPushButton::clicked, this, &ANALDEM2::Abrir);
     connect(guardar_, &QPushButton::clicked, this, &ANALDEM2::Guardar);
     connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimirPantalla(this); });
@@ -179,7 +181,7 @@ QGroupBox* ANALDEM2::CrearMarcoVariable() {
 QGroupBox* ANALDEM2::CrearMarcoObservaciones() {
     auto* marco = new QGroupBox(QStringLiteral(" Número de observaciones "), this);
     Rotulo(marco, QStringLiteral("-"), 240, 300, 150, 255, Qt::AlignCenter);
-    hScroll1_ = Colocar(new QScrollBar(Qt::Horizontal, marco), 420, 300, 2400, 240);
+    hScroll1_ = Colocar(new BarraDesplazamiento(Qt::Horizontal, marco), 420, 300, 2400, 240);
     hScroll1_->setRange(0, MaxObservaciones);
     hScroll1_->setSingleStep(1);
     hScroll1_->setPageStep(1);
@@ -211,7 +213,7 @@ QGroupBox* ANALDEM2::CrearMarcoEstimacion() {
     Rotulo(marco, QStringLiteral("Potencial del mercado"), 3300, 330 + 4 * 222, 1920, 222, Qt::AlignCenter);
     for (int k = 0; k < NumModelos; ++k) {
         const int y = 330 + k * 222;
-        option3_[size_t(k)] = new QRadioButton(QString::fromUtf8(Captions[k].Caption), marco);
+        option3_[size_t(k)] = new QRadioButton(DeUtf8(Captions[k].Caption), marco);
         option3_[size_t(k)]->adjustSize();
         Colocar(option3_[size_t(k)], 120, y, Twips(option3_[size_t(k)]->width()), 222);
         ColocarExponentes(option3_[size_t(k)], Captions[k].Exponentes);
@@ -220,7 +222,8 @@ QGroupBox* ANALDEM2::CrearMarcoEstimacion() {
             potenciales_[size_t(k - ExponencialModificada)] =
                 Colocar(new CampoDecimal(marco, false), 4200, y, 1020, 225);
             if (k > ExponencialModificada)
-                Rotulo(marco, QStringLiteral("P(potencial) = "), 3300, y, 900, 222);
+                Rotulo(marco, QStringLiteral("P(potencial) = "), 3000, y, 1185, 222,
+                       Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     return marco;
@@ -235,7 +238,7 @@ QGroupBox* ANALDEM2::CrearMarcoIngresos() {
     const char* const leyenda[5] = {"Q = Cantidad demandada ",
                                     "X = Instrumento comercial (distinto del precio)", "Ingresos:  P · Q",
                                     "Costes:      c · Q", "Beneficios (Ingresos - Costes): (P - c)Q - X"};
-    for (int i = 0; i < 5; ++i) Rotulo(marco, QString::fromUtf8(leyenda[i]), 120, 1050 + i * 210, 5000, 210);
+    for (int i = 0; i < 5; ++i) Rotulo(marco, DeUtf8(leyenda[i]), 120, 1050 + i * 210, 5000, 210);
     connect(text2_, &QLineEdit::textChanged, this, &ANALDEM2::RefrescarModo);
     // The price is typed in the revenue mode only; there its change recomputes the table.
     connect(text6_, &QLineEdit::textChanged, this, [this] {
@@ -247,6 +250,8 @@ QGroupBox* ANALDEM2::CrearMarcoIngresos() {
 
 void ANALDEM2::CrearTabla() {
     rejilla_ = Colocar(new Rejilla(this), 120, 2250, 3840, 3060);
+    rejilla_->setAccessibleName(QStringLiteral("Tabla de datos"));
+    rejilla_->installEventFilter(this);
     rejilla_->FijarFilas(MaxObservaciones + 1);
     rejilla_->FijarColumnas(4);
     rejilla_->FijarFilasFijas(1);
@@ -292,6 +297,11 @@ void ANALDEM2::ElegirPrecio() {
 void ANALDEM2::ElegirOtroInstrumento() {
     text1_->setEnabled(true);
     text1_->setFocus();
+    // Chosen with an arrow key, the option button takes the focus after this handler: the name
+    // field takes it back once the key is done with.
+    QTimer::singleShot(0, text1_, [this] {
+        if (QApplication::focusWidget() == option1_[1]) text1_->setFocus();
+    });
     rotuloPrecio_->show();
     text6_->show();
     rejilla_->FijarTexto(0, 1, text1_->text().trimmed() + QStringLiteral("\r\n (X)"));
@@ -327,6 +337,14 @@ void ANALDEM2::IntroEnCelda(int fila, int col) {
 }
 
 bool ANALDEM2::eventFilter(QObject* objeto, QEvent* evento) {
+    // Reached with Tab, the table opens its first cell when the current one is a header.
+    if (objeto == rejilla_ && evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if ((razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) && !rejilla_->Editando() &&
+            (rejilla_->FilaActual() < 1 || rejilla_->ColumnaActual() < 1 || rejilla_->ColumnaActual() > 2))
+            rejilla_->FijarCeldaActual(1, 1);
+        return false;
+    }
     if (objeto == text1_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -20,7 +20,7 @@ const QColor Fondo(234, 240, 247);
 const QColor Marino(28, 58, 104);
 const QColor Papel(255, 253, 246);
 
-QString TextoSinBlancos(const std::string& utf8) { return QString::fromStdString(SinEspaciosFinales(utf8)); }
+QString TextoSinBlancos(const std::string& utf8) { return DeUtf8(SinEspaciosFinales(utf8)); }
 
 // A key that types a character (not Enter, Esc, Backspace, Tab or a control combination).
 bool EsCaracter(const QString& texto) { return texto.size() >= 1 && texto.at(0).isPrint(); }
@@ -78,11 +78,15 @@ void Glosario::CrearControles() {
 
     busqueda_ = CajaTexto(this, QFont(sans, 10));
     busqueda_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    busqueda_->setAccessibleName(QStringLiteral("Término"));
     ColocarTwips(busqueda_, 480, 1350, 3120, 630);
 
     lista_ = new QListWidget(this);
+    lista_->setAccessibleName(QStringLiteral("Términos"));
     lista_->setFont(QFont(sans, 9));
-    lista_->setUniformItemSizes(true);
+    // A long term wraps onto a second line instead of being cut short.
+    lista_->setWordWrap(true);
+    lista_->setTextElideMode(Qt::ElideNone);
     ColocarTwips(lista_, 480, 2130, 3120, 3810);
 
     panelTermino_ =
@@ -116,7 +120,10 @@ void Glosario::CrearControles() {
 void Glosario::CargarLista() {
     RegistroGlosario registro;
     for (int r = 1; r <= fichero_.NumTerminos(); ++r)
-        if (fichero_.Leer(r, registro)) lista_->addItem(TextoSinBlancos(registro.Termino));
+        if (fichero_.Leer(r, registro)) {
+            lista_->addItem(TextoSinBlancos(registro.Termino));
+            lista_->item(lista_->count() - 1)->setToolTip(lista_->item(lista_->count() - 1)->text());
+        }
 }
 
 void Glosario::MostrarTermino(int fila) {

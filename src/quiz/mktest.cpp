@@ -13,6 +13,7 @@
 #include "shell/dialogos.h"
 #include "shell/moduej.h"
 #include "shell/reproductor.h"
+#include "shell/rotulos.h"
 #include "shell/rutas.h"
 
 namespace {
@@ -28,12 +29,6 @@ constexpr Nota Notas[] = {{9, "S O B R E S A L I E N T E", "ALEGRIA.WAV"},
                           {7, "N O T A B L E", "POMPAS.WAV"},
                           {5, "A P R O B A D O", "RK.WAV"},
                           {0, "S U S P E N S O", "funebre.mid"}};
-
-void Colorear(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
 
 QLabel* Texto(QWidget* padre, const QString& texto, int puntos, int x, int y, int ancho, int alto,
               bool negrita = false) {
@@ -128,7 +123,11 @@ Mktest::Mktest(Mktest0* capitulos, const RegistroCapitulo& registro)
     connect(siguiente_, &QPushButton::clicked, this, &Mktest::PreguntaSiguiente);
     connect(salir_, &QPushButton::clicked, this, &QWidget::close);
     TeclasVentana(this, nullptr, nullptr);
+    // The question itself holds the focus while an answer is awaited: Space and Enter do nothing
+    // there, and the number keys answer.
+    pregunta_->setFocusPolicy(Qt::StrongFocus);
     MostrarPregunta();
+    pregunta_->setFocus();
 }
 
 void Mktest::Construir() {
@@ -147,7 +146,7 @@ void Mktest::Construir() {
         botones_[i]->setFocusPolicy(Qt::TabFocus);
         ColocarTwips(botones_[i], 180, 420 + i * 780, 480, 480);
         respuestas_[i] = Texto(marcoRespuestas, QString(), 10, 780, 300 + i * 780, 7260, 720);
-        Colorear(respuestas_[i], Negro);  // the blink tells black from white
+        Colorear(respuestas_[i], QPalette::WindowText, Negro);  // the blink tells black from white
     }
     contadores_ = new QFrame(marcoRespuestas);
     static_cast<QFrame*>(contadores_)->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -155,20 +154,19 @@ void Mktest::Construir() {
     const char* const rotulos[3] = {"CONTESTADAS:", "ACIERTOS:", "FALLOS:"};
     QLabel** cajas[3] = {&cajaContestadas_, &cajaAciertos_, &cajaFallos_};
     for (int i = 0; i < 3; ++i) {
-        Texto(contadores_, QString::fromUtf8(rotulos[i]), 9, 240 + i * 2600, 90, 1500, 300, true)
+        Texto(contadores_, DeUtf8(rotulos[i]), 9, 240 + i * 2600, 90, 1500, 300, true)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *cajas[i] = Caja(contadores_, 1800 + i * 2600, 75);
     }
-    bravo_ = Texto(marcoRespuestas, QString::fromUtf8("¡¡¡  BRAVO !!!"), 14, 180, 3420, 7860, 480, true);
-    lastima_ = Texto(marcoRespuestas,
-                     QString::fromUtf8("¡Lástima, se equivocó! (respuesta correcta en intermitencia)"), 11,
-                     180, 3420, 7860, 480, true);
+    bravo_ = Texto(marcoRespuestas, DeUtf8("¡¡¡  BRAVO !!!"), 14, 180, 3420, 7860, 480, true);
+    lastima_ = Texto(marcoRespuestas, DeUtf8("¡Lástima, se equivocó! (respuesta correcta en intermitencia)"),
+                     11, 180, 3420, 7860, 480, true);
     for (QLabel* m : {bravo_, lastima_}) {
         m->setAlignment(Qt::AlignCenter);
         m->hide();
     }
-    Colorear(bravo_, Azul);
-    Colorear(lastima_, QColor(128, 0, 0));
+    Colorear(bravo_, QPalette::WindowText, Azul);
+    Colorear(lastima_, QPalette::WindowText, QColor(128, 0, 0));
 
     QGroupBox* marcoPuntos = Marco(this, QStringLiteral(" PUNTOS"), 8400, 2220, 1080, 4020);
     puntos_ = new Indicador(marcoPuntos);
@@ -196,9 +194,9 @@ void Mktest::Construir() {
 void Mktest::MostrarPregunta() {
     const int q = numPregunta_;
     marcoPregunta_->setTitle(QStringLiteral(" PREGUNTA %1 ").arg(q));
-    pregunta_->setText(QString::fromStdString(registro_.Pregunta[q - 1]));
+    pregunta_->setText(DeUtf8(registro_.Pregunta[q - 1]));
     for (int a = 1; a <= 4; ++a)
-        TextoRespuesta(a)->setText(QString::fromStdString(registro_.Respuesta[IndiceRespuesta(q, a)]));
+        TextoRespuesta(a)->setText(DeUtf8(registro_.Respuesta[IndiceRespuesta(q, a)]));
 }
 
 void Mktest::keyPressEvent(QKeyEvent* evento) {
@@ -248,15 +246,15 @@ void Mktest::Responder(int a) {
 void Mktest::Parpadear() {
     QLabel* correcta = TextoRespuesta(registro_.Correcta[numPregunta_ - 1]);
     const bool negro = correcta->palette().color(QPalette::WindowText) == Negro;
-    Colorear(correcta, negro ? BlancoBrillante : Negro);
-    Colorear(bravo_, negro ? BlancoBrillante : Azul);
+    Colorear(correcta, QPalette::WindowText, negro ? BlancoBrillante : Negro);
+    Colorear(bravo_, QPalette::WindowText, negro ? BlancoBrillante : Azul);
 }
 
 void Mktest::PreguntaSiguiente() {
     reproductor_->Cerrar();
     if (contestada_ != 1) return;
-    Colorear(TextoRespuesta(registro_.Correcta[numPregunta_ - 1]), Negro);
-    Colorear(bravo_, Azul);
+    Colorear(TextoRespuesta(registro_.Correcta[numPregunta_ - 1]), QPalette::WindowText, Negro);
+    Colorear(bravo_, QPalette::WindowText, Azul);
     parpadeo_->stop();
     contadores_->show();
     indicacion_->show();
@@ -264,6 +262,7 @@ void Mktest::PreguntaSiguiente() {
     bravo_->hide();
     lastima_->hide();
     contestada_ = 0;
+    pregunta_->setFocus();
     siguiente_->hide();
     ++numPregunta_;
     if (numPregunta_ <= 10)
@@ -273,17 +272,17 @@ void Mktest::PreguntaSiguiente() {
 }
 
 void Mktest::Calificar() {
-    indicacion_->setText(QString::fromUtf8("No hay más preguntas"));
+    indicacion_->setText(DeUtf8("No hay más preguntas"));
     const Nota* nota = Notas;
     while (aciertos_ < nota->Minimo) ++nota;
     calificacion_ =
         new Mktest2(this, QStringLiteral("LA CALIFICACIÓN OBTENIDA HA SIDO DE %1 PUNTOS").arg(aciertos_),
-                    QString::fromUtf8(nota->Texto));
+                    DeUtf8(nota->Texto));
     connect(calificacion_, &Mktest2::Seguir, this, &QWidget::close);
     calificacion_->show();
     calificacion_->activateWindow();
     if (nota->Minimo == 0) reproductor_->Preparar(Reproductor::Tipo::Midi);
-    Sonar(QString::fromUtf8(nota->Sonido));
+    Sonar(DeUtf8(nota->Sonido));
 }
 
 // However the window closes, the chapter window comes back.

@@ -14,6 +14,7 @@
 #include "quiz/musica.h"
 #include "shell/moduej.h"
 #include "shell/reproductor.h"
+#include "shell/rotulos.h"
 #include "shell/rutas.h"
 
 namespace {
@@ -64,6 +65,7 @@ Mktest0::Mktest0()
       reproductor_(new Reproductor(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("PREGUNTAS DE REVISION"));
+    lista_->setAccessibleName(QStringLiteral("Temas"));
     const QString sans = QStringLiteral("Arial");
 
     salir_ = menuBar()->addAction(QStringLiteral("&Salir"), this, &Mktest0::Adios);
@@ -90,7 +92,7 @@ Mktest0::Mktest0()
     lista_->setParent(temas);
     lista_->setFont(QFont(QStringLiteral("Courier New"), 8, QFont::Bold));
     ColocarTwips(lista_, 180, 360, 8760, 4860);
-    for (const char* tema : Temas) lista_->addItem(QString::fromUtf8(tema));
+    for (const char* tema : Temas) lista_->addItem(DeUtf8(tema));
     lista_->setCurrentRow(0);
     lista_->installEventFilter(this);
     connect(lista_, &QListWidget::itemDoubleClicked, this, &Mktest0::AbrirCapitulo);
@@ -99,8 +101,7 @@ Mktest0::Mktest0()
     barra->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ColocarTwips(barra, 120, 5700, 9360, 1080);
     auto* pista = new QLabel(
-        QString::fromUtf8("Sitúe el puntero del \"ratón\" sobre un tema de la lista y haga doble \"clic\""),
-        barra);
+        DeUtf8("Sitúe el puntero del \"ratón\" sobre un tema de la lista y haga doble \"clic\""), barra);
     pista->setFont(QFont(sans, 10, QFont::Bold));
     pista->setWordWrap(true);
     ColocarTwips(pista, 240, 180, 6960, 720);

@@ -14,13 +14,6 @@
 
 namespace {
 
-QLabel* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
-               int ancho, int alto) {
-    QLabel* l = Rotulo(padre, texto, fuente, color);
-    ColocarTwips(l, x, y, ancho, alto);
-    return l;
-}
-
 QFrame* Panel(QWidget* padre, const QColor& color, int x, int y, int ancho, int alto) {
     auto* p = new QFrame(padre);
     p->setAutoFillBackground(true);
@@ -59,10 +52,10 @@ MKTEST00::MKTEST00()
            0, 0, 5760, 1080);
     lema1_ = Rotulo(this, QStringLiteral("Compruebe sus conocimientos"), QFont(sans, 20, QFont::Bold, true),
                     Qt::yellow, 600, 4020, 8400, 600);
-    lema2_ = Rotulo(this, QString::fromUtf8("¡Demuestre lo que sabe!"), QFont(sans, 20, QFont::Bold, true),
-                    Qt::yellow, 600, 4680, 8400, 600);
-    hastaPronto_ = Rotulo(this, QString::fromUtf8("¡Hasta pronto!"), QFont(serif, 36, QFont::Bold, true),
-                          Qt::yellow, 600, 4020, 8400, 1260);
+    lema2_ = Rotulo(this, DeUtf8("¡Demuestre lo que sabe!"), QFont(sans, 20, QFont::Bold, true), Qt::yellow,
+                    600, 4680, 8400, 600);
+    hastaPronto_ = Rotulo(this, DeUtf8("¡Hasta pronto!"), QFont(serif, 36, QFont::Bold, true), Qt::yellow,
+                          600, 4020, 8400, 1260);
     for (QLabel* l : {lema1_, lema2_, hastaPronto_}) l->hide();
     Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
            QFont(sans, 10, QFont::Bold), crema, 0, 5580, 9600, 300);

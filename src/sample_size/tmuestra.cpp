@@ -13,21 +13,18 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "shell/barra.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
+#include "shell/rotulos.h"
 
 namespace {
 
 // Width in twips of the label and value-box columns, shared by both population frames.
 constexpr int AnchoRotulo = 3300;
 constexpr int AnchoCaja = 1350;
-
-QLabel* Rotulo(const QString& texto, int anchoTwips = 0) {
-    auto* rotulo = new QLabel(texto);
-    if (anchoTwips) rotulo->setFixedWidth(Pixeles(anchoTwips));
-    return rotulo;
-}
 
 QLabel* Signo(const QString& signo) {
     auto* rotulo = new QLabel(signo);
@@ -37,22 +34,6 @@ QLabel* Signo(const QString& signo) {
 
 QPointer<Tmuestra> abierta;
 
-// Qt 6.4's scroll bars move to the right on Left; here Left and Right step towards the minimum and
-// the maximum, as Up and Down, Page Up and Page Down do.
-class BarraDesplazamiento : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override {
-        const int tecla = evento->key();
-        if ((tecla == Qt::Key_Left || tecla == Qt::Key_Right) && evento->modifiers() == Qt::NoModifier)
-            triggerAction(tecla == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
-        else
-            QScrollBar::keyPressEvent(evento);
-    }
-};
-
 }  // namespace
 
 Tmuestra::Tmuestra(QWidget* padre)
@@ -60,6 +41,7 @@ Tmuestra::Tmuestra(QWidget* padre)
                          Qt::MSWindowsFixedSizeDialogHint),
       Calculadora(SeparadoresSistema()) {
     setWindowTitle(QStringLiteral("ERROR DE MUESTREO / TAMAÑO DE LA MUESTRA"));
+    Inamovible(this);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(255, 192, 128));
     setPalette(paleta);
@@ -139,7 +121,7 @@ QWidget* Tmuestra::CrearMarco(const QString& titulo, std::initializer_list<FilaB
     auto* rejilla = new QGridLayout(marco);
     int fila = 0;
     for (const FilaBarra& f : filas) {
-        rejilla->addWidget(Rotulo(QString::fromUtf8(f.Texto), AnchoRotulo), fila, 0);
+        rejilla->addWidget(Rotulo(DeUtf8(f.Texto), AnchoRotulo), fila, 0);
         rejilla->addWidget(f.Valor, fila, 1);
         rejilla->addWidget(Signo(QStringLiteral("-")), fila, 2);
         rejilla->addWidget(CrearBarra(f.Control, Qt::Horizontal), fila, 3);
@@ -156,7 +138,6 @@ QScrollBar* Tmuestra::CrearBarra(Barra barra, Qt::Orientation orientacion) {
     barraQt->setSingleStep(1);
     barraQt->setPageStep(10);
     barraQt->setTracking(false);
-    barraQt->setFocusPolicy(Qt::StrongFocus);
     Barras[size_t(barra)] = barraQt;
     connect(barraQt, &QScrollBar::valueChanged, this, [this, barra](int posicion) {
         Calculadora.MoverBarra(barra, posicion);
@@ -192,7 +173,7 @@ void Tmuestra::Mostrar() {
         {Caja.ErrorFinito, &texto.ErrorFinito},
         {Caja.MuestraFinita, &texto.MuestraFinita},
     };
-    for (auto [caja, valor] : cajas) caja->setText(QString::fromStdString(*valor));
+    for (auto [caja, valor] : cajas) caja->setText(DeUtf8(*valor));
 }
 
 void Tmuestra::closeEvent(QCloseEvent* evento) {

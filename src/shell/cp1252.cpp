@@ -68,3 +68,18 @@ std::string Utf8ACp1252(const std::string& utf8) {
     }
     return r;
 }
+
+std::string MayusculasUtf8(const std::string& utf8) {
+    std::string r = utf8;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const auto c = (unsigned char)r[i];
+        if (c >= 'a' && c <= 'z') {
+            r[i] = (char)(c - 0x20);
+        } else if (c == 0xC3 && i + 1 < r.size()) {  // U+00E0..U+00FE but the division sign
+            const auto s = (unsigned char)r[i + 1];
+            if (s >= 0xA0 && s <= 0xBE && s != 0xB7) r[i + 1] = (char)(s - 0x20);
+            ++i;
+        }
+    }
+    return r;
+}

@@ -6,3 +6,7 @@
 // UTF-8 sequence.
 std::string Utf8ACp1252(const std::string& utf8);
 std::string Cp1252AUtf8(const std::string& bytes);
+
+// Capitals of ASCII and of the accented letters of Latin-1 (á → Á, ñ → Ñ) in a UTF-8 text; other
+// characters stay as they are.
+std::string MayusculasUtf8(const std::string& utf8);

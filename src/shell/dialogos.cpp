@@ -154,8 +154,12 @@ void Documento::Linea(const QString& texto) {
     d_->Registro.Lineas << texto;
     d_->Registro.Fuentes << d_->Fuente;
     if (!d_->Simulado) {
-        const int base = d_->Dispositivo(d_->Y) + QFontMetrics(d_->Fuente, &d_->Impresora).ascent();
-        d_->Pintor.drawText(d_->Dispositivo(d_->MargenX), base, texto);
+        // Leading blanks only move the pen, as a tab stop would: an underline starts at the text.
+        qsizetype blancos = 0;
+        while (blancos < texto.size() && texto[blancos] == u' ') ++blancos;
+        const QFontMetrics medida(d_->Fuente, &d_->Impresora);
+        const int x = d_->Dispositivo(d_->MargenX) + medida.horizontalAdvance(texto.left(blancos));
+        d_->Pintor.drawText(x, d_->Dispositivo(d_->Y) + medida.ascent(), texto.mid(blancos));
     }
     d_->Y += alto;
 }

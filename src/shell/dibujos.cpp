@@ -5,9 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace {
-
-QPixmap Lienzo(QSize tamano, QPainter& pintor) {
+QPixmap ImagenTransparente(QSize tamano, QPainter& pintor) {
     QPixmap imagen(tamano);
     imagen.fill(Qt::transparent);
     pintor.begin(&imagen);
@@ -15,11 +13,9 @@ QPixmap Lienzo(QSize tamano, QPainter& pintor) {
     return imagen;
 }
 
-}  // namespace
-
 QPixmap DibujoPanelMenu(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const double w = tamano.width(), h = tamano.height();
     QLinearGradient fondo(0, 0, 0, h);
     fondo.setColorAt(0, QColor(244, 248, 252));
@@ -39,7 +35,7 @@ QPixmap DibujoPanelMenu(QSize tamano) {
 
 QPixmap DibujoBarras(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const double w = tamano.width(), h = tamano.height();
     const double alturas[] = {0.3, 0.45, 0.62, 0.82};
     const double ancho = w * 0.16, fondo = w * 0.05;
@@ -67,7 +63,7 @@ QPixmap DibujoBarras(QSize tamano) {
 
 QPixmap DibujoSectores(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const QRectF circulo(tamano.width() * 0.08, tamano.height() * 0.12, tamano.width() * 0.8,
                          tamano.height() * 0.8);
     const QColor colores[] = {QColor(255, 210, 60), QColor(60, 150, 220), QColor(90, 190, 100),
@@ -88,7 +84,7 @@ QPixmap DibujoSectores(QSize tamano) {
 
 QPixmap DibujoDiana(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     const QPointF centro(tamano.width() * 0.45, tamano.height() * 0.55);
     const double radio = std::min(tamano.width(), tamano.height()) * 0.4;
     p.setPen(QPen(QColor(60, 0, 0), 2));
@@ -108,7 +104,7 @@ QPixmap DibujoDiana(QSize tamano) {
 
 QPixmap DibujoPanelSalida(QSize tamano) {
     QPainter p;
-    QPixmap imagen = Lienzo(tamano, p);
+    QPixmap imagen = ImagenTransparente(tamano, p);
     QLinearGradient metal(0, 0, tamano.width(), tamano.height());
     metal.setColorAt(0, QColor(230, 200, 200));
     metal.setColorAt(0.5, QColor(150, 40, 40));

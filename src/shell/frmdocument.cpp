@@ -1,11 +1,14 @@
 #include "shell/frmdocument.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/dibujos.h"
 #include "shell/etiqueta.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -45,6 +48,7 @@ int frmDocument::UltimaOpcion() { return ultimaOpcion; }
 frmDocument::frmDocument() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Menú principal"));
+    Inamovible(this);
     resize(Pixeles(9600), Pixeles(7200));
 
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
@@ -74,9 +78,10 @@ frmDocument::frmDocument() : QWidget(nullptr, Qt::FramelessWindowHint) {
         command1_[k] = new QPushButton(QString::number(k + 1), picture1_);
         command1_[k]->setFont(Letra(sans, 10, true));
         ColocarTwips(command1_[k], x, y, 540, 420);
-        label1_[k] = Rotulo<Etiqueta>(picture1_, QString::fromUtf8(Entradas[k]), Letra(sans, 8, true),
+        label1_[k] = Rotulo<Etiqueta>(picture1_, DeUtf8(Entradas[k]), Letra(sans, 8, true),
                                       QColor(10, 40, 80), Qt::AlignLeft | Qt::AlignVCenter);
         ColocarTwips(label1_[k], x + 660, y - 30, 3600, 480);
+        command1_[k]->installEventFilter(this);
         connect(command1_[k], &QPushButton::clicked, this, [this, k] { AbrirEntrada(k); });
         connect(label1_[k], &Etiqueta::Pulsada, this, [this, k] { AbrirEntrada(k); });
     }
@@ -134,4 +139,41 @@ void frmDocument::changeEvent(QEvent* evento) {
 
 void frmDocument::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton) AbrirEntrada(ultimaOpcion);
+}
+
+// The number keys choose an entry while the menu panel shows: 1 to 9, and 0 for the tenth.
+void frmDocument::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    const bool sinModificador = !(evento->modifiers() & ~Qt::KeypadModifier);
+    if (picture1_->isVisible() && sinModificador && tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+        return AbrirEntrada(tecla == Qt::Key_0 ? 9 : tecla - Qt::Key_1);
+    QWidget::keyPressEvent(evento);
+}
+
+// The arrow keys move between the entries' buttons as they stand: up and down in a column of
+// five, left and right between the two columns.
+bool frmDocument::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const int k = int(std::find(std::begin(command1_), std::end(command1_), objeto) - std::begin(command1_));
+    if (k > 9 || (tecla->modifiers() & ~Qt::KeypadModifier)) return false;
+    int destino = k;
+    switch (tecla->key()) {
+        case Qt::Key_Up:
+            destino = k % 5 ? k - 1 : k;
+            break;
+        case Qt::Key_Down:
+            destino = k % 5 < 4 ? k + 1 : k;
+            break;
+        case Qt::Key_Left:
+            destino = k >= 5 ? k - 5 : k;
+            break;
+        case Qt::Key_Right:
+            destino = k < 5 ? k + 5 : k;
+            break;
+        default:
+            return false;
+    }
+    command1_[destino]->setFocus(Qt::TabFocusReason);
+    return true;
 }

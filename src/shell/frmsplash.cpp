@@ -50,7 +50,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::FramelessWindowHint) {
     const char* const textos[3] = {"&PREGUNTAS DE REVISIÓN", "&EJERCICIOS DE APLICACIÓN",
                                    "&GLOSARIO DE TÉRMINOS"};
     for (int i = 0; i < 3; ++i) {
-        opciones_[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
+        opciones_[i] = new QPushButton(DeUtf8(textos[i]), this);
         opciones_[i]->setFont(QFont(sans, 10, QFont::Bold));
         ColocarTwips(opciones_[i], 3000, 3300 + i * 630, 3600, 480);
     }
@@ -75,6 +75,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::FramelessWindowHint) {
     ColocarTwips(panelSalida_, 8160, 6240, 1080, 780);
     salida_ = new BotonImagenSalida(panelSalida_);
     salida_->setToolTip(QStringLiteral("Salir del programa"));
+    salida_->setAccessibleName(salida_->toolTip());
     ColocarTwips(salida_, 150, 120, 780, 540);
     connect(panelSalida_, &Etiqueta::Pulsada, this, &frmSplash::Salida);
     connect(salida_, &QPushButton::clicked, this, &frmSplash::Salida);

@@ -10,6 +10,7 @@
 
 #include "shell/cp1252.h"
 #include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/secuencial.h"
 
@@ -39,8 +40,10 @@ Impres* Impres::Mostrar() {
 }
 
 Impres::Impres() : text1_(new QPlainTextEdit(this)), franja_(new QWidget(this)) {
+    text1_->setAccessibleName(QStringLiteral("Resultados"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("IMPRESIÓN DE RESULTADOS"));
+    Inamovible(this);
     text1_->setFont(LetraInforme(9));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -96,7 +96,22 @@ void Lienzo::mouseReleaseEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) emit Pulsado();
 }
 
-void Lienzo::keyPressEvent(QKeyEvent* evento) { emit TeclaPulsada(evento->key()); }
+void Lienzo::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return QWidget::keyPressEvent(evento);  // a modifier alone is not a key pressed
+        default:
+            emit TeclaPulsada(evento->key());
+    }
+}
 
 void Lienzo::Anadir(Trazo::Tipo forma, double x1, double y1, double x2, double y2, const QColor& color,
                     const QString& texto) {

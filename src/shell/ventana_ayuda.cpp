@@ -32,6 +32,8 @@ VentanaAyuda::VentanaAyuda(QWidget* padre, const QString& titulo, const QString&
 }
 
 void VentanaAyuda::resizeEvent(QResizeEvent*) {
+    // The window manager may make the window smaller than its minimum: it is set back.
+    if (const QSize minimo = size().expandedTo(minimumSize()); minimo != size()) return resize(minimo);
     text1_->setGeometry(Pixeles(300), Pixeles(300), width() - Pixeles(660), height() - Pixeles(1200));
     cerrar_->move((width() - cerrar_->width()) / 2, height() - Pixeles(750));
 }

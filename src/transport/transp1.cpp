@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "shell/dibujos.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -19,18 +20,14 @@ namespace {
 QPointer<QWidget> titulo;
 QPointer<QWidget> trabajo;
 
-void Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
-            int ancho, int alto) {
-    ColocarTwips(Rotulo(padre, texto, fuente, color), x, y, ancho, alto);
-}
-
 }  // namespace
 
 TRANSP1::TRANSP1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(CaptionTransporte));
+    setWindowTitle(DeUtf8(CaptionTransporte));
+    Inamovible(this);
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);
     Rotulo(this, QStringLiteral("MARKETING"), QFont(serif, 36, QFont::Bold), Qt::white, 300, 180, 8400, 840);
@@ -59,10 +56,8 @@ TRANSP1::TRANSP1()
     salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 3600, 4260, 1800, 450);
     continuar_ = Colocar(new QPushButton(QStringLiteral("CONTINUAR"), this), 6120, 4260, 1800, 450);
     continuar_->setDefault(true);
-    connect(ayuda_, &QPushButton::clicked, this, [this] {
-        MostrarAyuda(this, QString::fromUtf8(TituloAyudaTransporte),
-                     QString::fromStdString(TextoAyudaTransporte()));
-    });
+    connect(ayuda_, &QPushButton::clicked, this,
+            [this] { MostrarAyuda(this, DeUtf8(TituloAyudaTransporte), DeUtf8(TextoAyudaTransporte())); });
     connect(salir_, &QPushButton::clicked, this, [this] {
         RestaurarMenu();
         close();

@@ -9,7 +9,9 @@
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
 #include "shell/formato.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
+#include "shell/rotulos.h"
 #include "shell/secuencial.h"
 #include "shell/spin.h"
 #include "shell/valor_numerico.h"
@@ -25,35 +27,17 @@ constexpr int X0 = 240, Y0 = 510;
 constexpr int AnchoCelda = 1230, AltoCelda = 1050;
 constexpr int PasoColumna = AnchoCelda - 30, PasoFila = AltoCelda;
 
-QString DeUtf8(const char* texto) { return QString::fromUtf8(texto); }
-QString Texto(double v) { return QString::fromStdString(TextoNumero(v)); }
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, const QColor& color, int x, int y, int ancho, int alto,
-               Qt::Alignment alineacion = Qt::AlignCenter) {
-    auto* l = Colocar(new QLabel(texto, padre), x, y, ancho, alto);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
-void Colores(QWidget* w, const QColor& fondo, const QColor& texto) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fondo);
-    p.setColor(QPalette::Base, fondo);
-    p.setColor(QPalette::Text, texto);
-    p.setColor(QPalette::WindowText, texto);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+QString Texto(double v) { return DeUtf8(TextoNumero(v)); }
 
 }  // namespace
 
+void CampoTransporte::Bloquear(bool bloqueado) {
+    setReadOnly(bloqueado);
+    setContextMenuPolicy(bloqueado ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
 void CampoTransporte::keyPressEvent(QKeyEvent* evento) {
-    if (bloqueado_) return;
+    if (isReadOnly()) return evento->ignore();
     const QString t = evento->text();
     const int codigo = t.isEmpty() ? 0 : int(t.toUcs4().value(0));
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter || IntroComoTab(codigo)) {
@@ -69,19 +53,20 @@ TRANSP2::TRANSP2(bool demostracion)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(DeUtf8(CaptionTransporte));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     Colores(this, QColor(160, 0, 0), Qt::white);
     CrearRejilla();
     CrearMarcos();
 
-    label10_ = Rotulo(this, DeUtf8(TituloInicial), Qt::yellow, 120, 5640, 3000, 330,
+    label10_ = Rotulo(this, DeUtf8(TituloInicial), font(), Qt::yellow, 120, 5640, 3000, 330,
                       Qt::AlignRight | Qt::AlignVCenter);
     label10_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    label11_ = Rotulo(this, QString(), Qt::red, 3240, 5640, 1500, 330);
+    label11_ = Rotulo(this, QString(), font(), Qt::red, 3240, 5640, 1500, 330);
     label11_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     Colores(label11_, Qt::white, Qt::red);
     label11_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label9_ = Rotulo(this, QString(), Qt::white, 120, 6060, 9360, 750);
+    label9_ = Rotulo(this, QString(), font(), Qt::white, 120, 6060, 9360, 750);
 
     // Counts at their maxima: the full grid shows and the arrays are 4 × 5.
     ud_[0]->FijarValor(MaxOrigenes);
@@ -108,36 +93,41 @@ void TRANSP2::CrearRejilla() {
         Colores(celdas_[k], QColor(255, 200, 140), Qt::black);
         celdas_[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         celdas_[k]->resize(Pixeles(AnchoCelda), Pixeles(AltoCelda));
-        Rotulo(celdas_[k], QStringLiteral("%1:%2").arg(k / 5 + 1).arg(k % 5 + 1), Qt::black, 45, 30, 420, 210,
-               Qt::AlignLeft | Qt::AlignTop)
+        Rotulo(celdas_[k], QStringLiteral("%1:%2").arg(k / 5 + 1).arg(k % 5 + 1), celdas_[k]->font(),
+               Qt::black, 45, 30, 420, 210, Qt::AlignLeft | Qt::AlignTop)
             ->setFont(QFont(QStringLiteral("Arial"), 6));
-        text1_[k] = Colocar(new CampoTransporte(celdas_[k], modoDemostracion_), 150, 270, 930, 330);
+        text1_[k] = Colocar(new CampoTransporte(celdas_[k]), 150, 270, 930, 330);
         text1_[k]->setAlignment(Qt::AlignRight);
+        text1_[k]->setAccessibleName(QStringLiteral("Coste %1:%2").arg(k / 5 + 1).arg(k % 5 + 1));
         text1_[k]->installEventFilter(this);
-        label4_[k] =
-            Rotulo(celdas_[k], QString(), Qt::red, 150, 660, 930, 300, Qt::AlignRight | Qt::AlignVCenter);
+        label4_[k] = Rotulo(celdas_[k], QString(), celdas_[k]->font(), Qt::red, 150, 660, 930, 300,
+                            Qt::AlignRight | Qt::AlignVCenter);
         label4_[k]->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
         connect(text1_[k], &QLineEdit::textChanged, this, [this, k] { CambioCoste(k); });
     }
-    cabeceraOferta_ =
-        Rotulo(panel_, QStringLiteral("OFERTA DISPONIBLE  (ORIGEN)"), QColor(0, 110, 0), 0, 30, 1200, 390);
+    cabeceraOferta_ = Rotulo(panel_, QStringLiteral("OFERTA DISPONIBLE  (ORIGEN)"), panel_->font(),
+                             QColor(0, 110, 0), 0, 30, 1200, 390);
     for (int i = 0; i < 4; ++i) {
-        text2_[i] = new CampoTransporte(panel_, modoDemostracion_);
+        text2_[i] = new CampoTransporte(panel_);
         Colores(text2_[i], QColor(200, 255, 200), QColor(0, 100, 0));
         text2_[i]->setAlignment(Qt::AlignRight);
+        text2_[i]->setAccessibleName(QStringLiteral("Oferta del origen %1").arg(i + 1));
         connect(text2_[i], &QLineEdit::textChanged, this, [this, i] { CambioOferta(i + 1); });
     }
     for (int j = 0; j < 5; ++j) {
-        text3_[j] = new CampoTransporte(panel_, modoDemostracion_);
+        text3_[j] = new CampoTransporte(panel_);
         Colores(text3_[j], QColor(200, 255, 255), QColor(0, 0, 140));
         text3_[j]->setAlignment(Qt::AlignRight);
+        text3_[j]->setAccessibleName(QStringLiteral("Demanda del destino %1").arg(j + 1));
         connect(text3_[j], &QLineEdit::textChanged, this, [this, j] { CambioDemanda(j + 1); });
     }
-    rotuloDemanda_ = Rotulo(panel_, QStringLiteral("DEMANDA (DESTINO)"), Qt::blue, 0, 0, 2400, 240);
-    label7_ = Rotulo(panel_, QString(), Qt::red, 0, 0, 1000, 330, Qt::AlignRight | Qt::AlignVCenter);
+    rotuloDemanda_ =
+        Rotulo(panel_, QStringLiteral("DEMANDA (DESTINO)"), panel_->font(), Qt::blue, 0, 0, 2400, 240);
+    label7_ = Rotulo(panel_, QString(), panel_->font(), Qt::red, 0, 0, 1000, 330,
+                     Qt::AlignRight | Qt::AlignVCenter);
     Colores(label7_, Qt::yellow, Qt::red);
     label7_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    rotuloTotal_ = Rotulo(panel_, QStringLiteral("TOTAL"), Qt::red, 0, 0, 1000, 240);
+    rotuloTotal_ = Rotulo(panel_, QStringLiteral("TOTAL"), panel_->font(), Qt::red, 0, 0, 1000, 240);
     for (QLabel* l : {rotuloDemanda_, rotuloTotal_})
         l->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     cabeceraOferta_->setFont(QFont(QStringLiteral("Arial"), 7, QFont::Bold));
@@ -147,7 +137,7 @@ void TRANSP2::CrearMarcos() {
     const char* const titulos[2] = {"Puntos de origen ", "Puntos de destino "};
     for (int c = 0; c < 2; ++c) {
         auto* marco = Colocar(new QGroupBox(DeUtf8(titulos[c]), this), 8040, 60 + c * 960, 1440, 900);
-        Rotulo(marco, QStringLiteral("-"), Qt::white, 60, 300, 150, 270);
+        Rotulo(marco, QStringLiteral("-"), marco->font(), Qt::white, 60, 300, 150, 270);
         ud_[c] = Colocar(new Spin(Qt::Horizontal, marco), 210, 285, 480, 300);
         QPalette arrows = ud_[c]->palette();  // black arrows on the light buttons
         arrows.setColor(QPalette::ButtonText, Qt::black);
@@ -155,9 +145,9 @@ void TRANSP2::CrearMarcos() {
         ud_[c]->setPalette(arrows);
         ud_[c]->FijarMinimo(2);
         ud_[c]->FijarMaximo(c ? MaxDestinos : MaxOrigenes);
-        Rotulo(marco, QStringLiteral("+"), Qt::white, 690, 300, 150, 270);
-        label2_[c] =
-            Rotulo(marco, QString::number(c ? MaxDestinos : MaxOrigenes), Qt::black, 900, 270, 420, 330);
+        Rotulo(marco, QStringLiteral("+"), marco->font(), Qt::white, 690, 300, 150, 270);
+        label2_[c] = Rotulo(marco, QString::number(c ? MaxDestinos : MaxOrigenes), marco->font(), Qt::black,
+                            900, 270, 420, 330);
         Colores(label2_[c], Qt::white, Qt::black);
         label2_[c]->setFrameStyle(QFrame::Box | QFrame::Plain);
         connect(ud_[c], &Spin::Cambio, this, &TRANSP2::CambioCuenta);
@@ -180,9 +170,8 @@ void TRANSP2::CrearMarcos() {
     connect(abrir_, &QPushButton::clicked, this, &TRANSP2::Abrir);
     connect(guardar_, &QPushButton::clicked, this, &TRANSP2::Guardar);
     connect(continuar_, &QPushButton::clicked, this, &TRANSP2::Continuar);
-    connect(ayuda_, &QPushButton::clicked, this, [this] {
-        MostrarAyuda(this, DeUtf8(TituloAyudaTransporte), QString::fromStdString(TextoAyudaTransporte()));
-    });
+    connect(ayuda_, &QPushButton::clicked, this,
+            [this] { MostrarAyuda(this, DeUtf8(TituloAyudaTransporte), DeUtf8(TextoAyudaTransporte())); });
     connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimirPantalla(this); });
     connect(salir_, &QPushButton::clicked, this, &TRANSP2::Salir);
 }
@@ -223,6 +212,21 @@ void TRANSP2::CambioCuenta() {
     problema_.Dimensionar(m, n);
     Disponer();
     ReleerCajas();
+    // The arrays are new: the next step starts again from the north-west corner solution.
+    problema_.Renovar();
+    BorrarSolucion();
+}
+
+void TRANSP2::BorrarSolucion() {
+    for (QLabel* l : label4_) l->clear();
+    label10_->setText(DeUtf8(TituloInicial));
+    label11_->clear();
+}
+
+void TRANSP2::BloquearCajas(bool bloqueadas) {
+    for (CampoTransporte* c : text1_) c->Bloquear(bloqueadas);
+    for (CampoTransporte* c : text2_) c->Bloquear(bloqueadas);
+    for (CampoTransporte* c : text3_) c->Bloquear(bloqueadas);
 }
 
 // After the arrays are re-created, the values typed in the visible boxes are taken again, so the
@@ -283,6 +287,7 @@ void TRANSP2::CargarDemostracion() {
             text1_[5 * i + j]->setText(Texto(v));
         }
     modoDemostracion_ = true;
+    BloquearCajas(true);
     Linea(MensajePulse, 16);
     continuar_->setEnabled(true);
 }
@@ -291,7 +296,7 @@ bool TRANSP2::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && totalDemanda_ != totalOferta_) {
         // The focus moves first, so the message box hands it back to the demand box.
         text3_[1]->setFocus();
-        MostrarMensaje(this, QString::fromStdString(MensajeBalance(totalDemanda_, totalOferta_)));
+        MostrarMensaje(this, DeUtf8(MensajeBalance(totalDemanda_, totalOferta_)));
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
@@ -309,28 +314,28 @@ void TRANSP2::Continuar() {
     const PasoTransporte paso = problema_.Calcular();
     for (int i = 0; i < problema_.NumOrigenes(); ++i)
         for (int j = 0; j < problema_.NumDestinos(); ++j)
-            label4_[5 * i + j]->setText(
-                QString::fromStdString(paso.Etiquetas[size_t(i * problema_.NumDestinos() + j)]));
-    label10_->setText(QString::fromStdString(paso.Titulo));
-    label11_->setText(QString::fromStdString(paso.CosteTotal));
+            label4_[5 * i + j]->setText(DeUtf8(paso.Etiquetas[size_t(i * problema_.NumDestinos() + j)]));
+    label10_->setText(DeUtf8(paso.Titulo));
+    label11_->setText(DeUtf8(paso.CosteTotal));
     Linea(paso.Mensaje.c_str(), 16);
-    if (paso.Optima) continuar_->setEnabled(false);
+    if (!paso.Optima) return;
+    // The focus would fall on the next button, "A&yuda"; keeping the solved problem is what comes next.
+    const bool teniaFoco = continuar_->hasFocus();
+    continuar_->setEnabled(false);
+    if (teniaFoco) guardar_->setFocus();
 }
 
 void TRANSP2::Nuevo() {
     modoDemostracion_ = false;
+    BloquearCajas(false);
     continuar_->setEnabled(false);
     problema_.Dimensionar(problema_.NumOrigenes(), problema_.NumDestinos());
-    for (int k = 0; k < 20; ++k) {
-        text1_[k]->clear();
-        label4_[k]->clear();
-    }
+    for (QLineEdit* c : text1_) c->clear();
     for (QLineEdit* c : text2_) c->clear();
     for (QLineEdit* c : text3_) c->clear();
     label7_->clear();
-    label11_->clear();
     problema_.Renovar();
-    label10_->setText(DeUtf8(TituloInicial));
+    BorrarSolucion();
     Linea(MensajeNuevoCaso, 8);
     text2_[0]->setFocus();
 }
@@ -355,7 +360,7 @@ void TRANSP2::Abrir() {
     for (size_t k = 0; k < l.Envio.size(); ++k) {
         const int i = int(k) / n, j = int(k) % n;
         if (l.Envio[k]) problema_.FijarEnvio(i + 1, j + 1, *l.Envio[k]);
-        label4_[5 * i + j]->setText(QString::fromStdString(problema_.Etiqueta(i + 1, j + 1)));
+        label4_[5 * i + j]->setText(DeUtf8(problema_.Etiqueta(i + 1, j + 1)));
     }
     for (size_t k = 0; k < l.Coste.size(); ++k)
         text1_[5 * (int(k) / n) + int(k) % n]->setText(texto(l.Coste[k]));

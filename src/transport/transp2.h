@@ -9,16 +9,15 @@ class QLabel;
 class QPushButton;
 class Spin;
 
-// A box of the grid: digits only, Enter moves on as Tab; every key is refused while `bloqueado`.
+// A box of the grid: digits only, Enter moves on as Tab. A locked box refuses every key and every
+// other way of changing its text (edit menu, cut, paste, drop); the keys go on to the window.
 class CampoTransporte : public QLineEdit {
 public:
-    CampoTransporte(QWidget* padre, const bool& bloqueado) : QLineEdit(padre), bloqueado_(bloqueado) {}
+    using QLineEdit::QLineEdit;
+    void Bloquear(bool bloqueado);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
-
-private:
-    const bool& bloqueado_;
 };
 
 // The work window of the transportation problem: data, file and the step-by-step solution.
@@ -44,6 +43,7 @@ public:
     QPushButton* BotonAbrir() const { return abrir_; }
     QPushButton* BotonGuardar() const { return guardar_; }
     QPushButton* BotonSalir() const { return salir_; }
+    QPushButton* BotonAyuda() const { return ayuda_; }
     const ProblemaTransporte& Problema() const { return problema_; }
 
 protected:
@@ -66,6 +66,8 @@ private:
     void Guardar();
     void Salir();
     void CargarDemostracion();
+    void BloquearCajas(bool bloqueadas);
+    void BorrarSolucion();
 
     ProblemaTransporte problema_;
     bool modoDemostracion_ = false;

@@ -147,6 +147,48 @@ private slots:
         QCOMPARE(w->Label2()->text(), QStringLiteral("250"));
     }
 
+    // The whole exercise with keys alone: the data, CALCULAR, the sensitivity frame and +10 % on
+    // the price with ten presses of the right arrow, the focus staying on the price's spin control.
+    void conElTecladoMasDiezPorCientoEnElPrecio() {
+        auto w = AbrirVentana();
+        auto tecla = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+        QCOMPARE(QApplication::focusWidget(), w->Text1(0));
+        for (const char* dato : {"10", "6", "1000"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(dato));
+            tecla(Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), w->BotonCalcular());
+        tecla(Qt::Key_Space);
+        QCOMPARE(w->Label2()->text(), QStringLiteral("250"));
+        QCOMPARE(QApplication::focusWidget(), w->Grid1());
+        for (int i = 0; i < 10 && QApplication::focusWidget() != w->BotonSensibilidad(); ++i)
+            tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->BotonSensibilidad());
+        tecla(Qt::Key_Space);
+        QVERIFY(w->MarcoSensibilidad()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->UD(0));
+        for (int i = 0; i < 10; ++i) {
+            tecla(Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), w->UD(0));
+        }
+        QCOMPARE(w->Simulado(0)->text(), QStringLiteral("11"));
+        QCOMPARE(w->Label2()->text(), QStringLiteral("200"));
+        for (int i = 0; i < 10 && QApplication::focusWidget() != w->BotonCerrar(); ++i) tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->BotonSensibilidad());
+        tecla(Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // The decrease gauge writes its percentage in a dark colour on its empty (white) part too.
+    void elIndicadorDeDisminucionSeLee() {
+        auto w = AbrirVentana();
+        QProgressBar* g = w->Indicador(0, false);
+        for (auto grupo : {QPalette::Active, QPalette::Disabled})
+            for (auto papel : {QPalette::Text, QPalette::HighlightedText})
+                QCOMPARE(g->palette().color(grupo, papel), QColor(Qt::black));
+    }
+
     void ayudaEImprimir() {
         auto w = AbrirVentana();
         QTest::mouseClick(w->BotonAyuda(), Qt::LeftButton);

@@ -421,6 +421,56 @@ private slots:
         QVERIFY(Dialogos::Mensajes().isEmpty());
     }
 
+    // The student's whole task with keys alone: five observations set with the bar, typed in,
+    // a straight line fitted, the graph enlarged and restored, and Esc to leave.
+    void conElTecladoDeLosDatosALaGrafica() {
+        auto w = AbrirVentana();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+        };
+        auto tabHasta = [&](QWidget* destino) {
+            for (int i = 0; i < 40 && QApplication::focusWidget() != destino; ++i) tecla(Qt::Key_Tab);
+            return QApplication::focusWidget() == destino;
+        };
+        QVERIFY(tabHasta(w->HScroll1()));  // the bar is a Tab stop
+        for (int i = 0; i < 6; ++i) tecla(Qt::Key_Right);
+        tecla(Qt::Key_Left);
+        QCOMPARE(w->NumObservaciones(), 5);
+        QCOMPARE(w->EtiquetaObservaciones()->text(), QStringLiteral("5"));
+        tecla(Qt::Key_Tab);  // the table opens its first cell for typing
+        QCOMPARE(w->Tabla()->FilaActual(), 1);
+        QVERIFY(w->Tabla()->Editando());
+        Teclear(QStringLiteral("1\r10\r2\r8\r3\r6\r4\r4\r5\r2\r"));
+        QCOMPARE(Columna(w, 2), (QStringList{"10", "8", "6", "4", "2"}));
+        QVERIFY(tabHasta(w->Option3(0)));
+        tecla(Qt::Key_Space);
+        QVERIFY(w->EstimacionHecha());
+        QVERIFY(w->Picture1()->Textos().contains(QStringLiteral("  a = 12,0       b = -2,0      R2 = 1,0")));
+        QVERIFY(tabHasta(w->BotonAmpliar()));
+        tecla(Qt::Key_Space);
+        QVERIFY(w->GraficaAmpliada());
+        QCOMPARE(QApplication::focusWidget(), w->Picture1());
+        for (int modificador : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})  // no key pressed yet
+            tecla(modificador);
+        QVERIFY(w->GraficaAmpliada());
+        tecla(Qt::Key_A);
+        QVERIFY(!w->GraficaAmpliada());
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+        tecla(Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // Chosen with an arrow key, "Otro instrumento comercial" hands the focus to the name field.
+    void otroInstrumentoConLasFlechasEnfocaElNombre() {
+        auto w = AbrirVentana();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->OpcionPrecio()->setFocus();
+        QTest::keyClick(w->OpcionPrecio(), Qt::Key_Down);
+        QVERIFY(w->OpcionOtroInstrumento()->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text1());
+    }
+
     void ayudaImprimirYSalir() {
         auto w = AbrirVentana();
         QTest::mouseClick(w->BotonAyuda(), Qt::LeftButton);

@@ -51,6 +51,7 @@ private slots:
     void ficheroVacioOAusenteAbreSinTerminos_data();
     void ficheroVacioOAusenteAbreSinTerminos();
     void abrirGlosarioMantieneUnaSolaVentana();
+    void conElTecladoBuscarLeerYSalir();
 
 private:
     void Abrir(const QString& ruta);
@@ -242,3 +243,20 @@ void TestGlosario::abrirGlosarioMantieneUnaSolaVentana() {
 
 QTEST_MAIN(TestGlosario)
 #include "glosario_ventana_test.moc"
+
+// Search, read and leave with keys alone; a term longer than the list is wide is not cut short.
+void TestGlosario::conElTecladoBuscarLeerYSalir() {
+    QCOMPARE(QApplication::focusWidget(), w->CajaBusqueda());
+    Teclear(QApplication::focusWidget(), u"pres"_s);
+    QCOMPARE(w->PanelTermino()->text(), u"Presupuesto"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w->Lista());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w->PanelTermino()->text(), Seleccionado());
+    QVERIFY(!w->CajaDefinicion()->toPlainText().isEmpty());
+    QCOMPARE(w->Lista()->textElideMode(), Qt::ElideNone);
+    QVERIFY(w->Lista()->wordWrap());
+    QCOMPARE(w->Lista()->currentItem()->toolTip(), Seleccionado());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
+}

@@ -377,6 +377,40 @@ private slots:
         QVERIFY(Visible<Mktest0>());
     }
 
+    // The quiz with the keyboard alone: the number keys answer, Space goes on, and neither Space
+    // nor Enter ever lands on "Salir" on the way.
+    void conElTecladoHastaLaCalificacion() {
+        Mktest* w = Preguntas();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        auto tecla = [](int k) {
+            QWidget* destino =
+                QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            QTest::keyClick(destino, Qt::Key(k));
+        };
+        QCOMPARE(QApplication::focusWidget(), w->Pregunta());
+        tecla(Qt::Key_Space);  // before any answer: nothing happens
+        tecla(Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Contestadas()->text(), "0");
+        for (int q = 1; q <= 10; ++q) {
+            tecla(Qt::Key_0 + (q <= 3 ? Correcta(q) : Incorrecta(q)));
+            QCOMPARE(QApplication::focusWidget(), w->Siguiente());
+            tecla(q % 2 ? Qt::Key_Space : Qt::Key_Return);
+            if (q == 10) break;
+            QVERIFY(QApplication::focusWidget() != w->Salir());
+            tecla(Qt::Key_Space);  // the next Space or Enter does not leave the quiz
+            tecla(Qt::Key_Return);
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->MarcoPregunta()->title(), QString(" PREGUNTA %1 ").arg(q + 1));
+        }
+        QCOMPARE(w->Aciertos()->text(), "3");
+        QTRY_VERIFY(w->Calificacion() && w->Calificacion()->isActiveWindow());
+        tecla(Qt::Key_Space);
+        QTRY_VERIFY(!Cargada<Mktest>());
+        QVERIFY(Visible<Mktest0>());
+    }
+
     void sinSonidoNoSeAbreNingunReproductor() {
         Mktest* w = Preguntas("0\r\n");
         QVERIFY(w);

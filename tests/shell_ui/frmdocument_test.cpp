@@ -156,6 +156,28 @@ private slots:
         QCOMPARE(abiertos, QList<int>{7});
     }
 
+    // The number keys choose an entry (0 the tenth); the arrows go up, down and across the columns.
+    void teclasNumericasYFlechas() {
+        frmDocument* m = Abrir();
+        QVERIFY(m);
+        m->Command1(1)->setFocus();
+        const QList<QPair<int, int>> pasos = {{Qt::Key_Right, 6}, {Qt::Key_Down, 7}, {Qt::Key_Left, 2},
+                                              {Qt::Key_Up, 1},    {Qt::Key_Up, 0},   {Qt::Key_Left, 0},
+                                              {Qt::Key_Right, 5}, {Qt::Key_Right, 5}};
+        for (auto [tecla, destino] : pasos) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+            QCOMPARE(QApplication::focusWidget(), m->Command1(destino));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(abiertos, QList<int>{6});
+        QVERIFY(!PanelVisible(m));
+        QTest::keyClick(m, Qt::Key_8);  // the panel is hidden: no entry
+        QCOMPARE(abiertos, QList<int>{6});
+        m->RestaurarMenu();
+        QTest::keyClick(m, Qt::Key_0);
+        QCOMPARE(abiertos, (QList<int>{6, 9}));
+    }
+
     void intoYEscapeCierranElMenu_data() {
         QTest::addColumn<int>("tecla");
         QTest::newRow("Intro") << int(Qt::Key_Return);

@@ -47,17 +47,25 @@ private slots:
     void redimensionarRespetaElMinimoYColoca_data() {
         QTest::addColumn<QSize>("pedido");
         QTest::addColumn<QSize>("queda");
-        QTest::newRow("menor que el mínimo") << QSize(50, 120) << QSize(200, 200);
-        QTest::newRow("solo estrecha") << QSize(120, 400) << QSize(200, 400);
-        QTest::newRow("holgada") << QSize(700, 500) << QSize(700, 500);
+        QTest::addColumn<bool>("porElSistema");  // the window system resizes the native window
+        QTest::newRow("menor que el mínimo") << QSize(50, 120) << QSize(200, 200) << false;
+        QTest::newRow("solo estrecha") << QSize(120, 400) << QSize(200, 400) << false;
+        QTest::newRow("holgada") << QSize(700, 500) << QSize(700, 500) << false;
+        QTest::newRow("el sistema la encoge") << QSize(50, 120) << QSize(200, 200) << true;
     }
     void redimensionarRespetaElMinimoYColoca() {
         QFETCH(QSize, pedido);
         QFETCH(QSize, queda);
+        QFETCH(bool, porElSistema);
         QWidget ejercicio;
         QPointer<VentanaAyuda> ayuda = MostrarAyuda(&ejercicio, titulo, texto);
-        ayuda->resize(pedido);
-        QCOMPARE(ayuda->size(), queda);
+        if (porElSistema) {
+            QVERIFY(QTest::qWaitForWindowExposed(ayuda));
+            ayuda->windowHandle()->resize(pedido);
+        } else {
+            ayuda->resize(pedido);
+        }
+        QTRY_COMPARE(ayuda->size(), queda);
         QCOMPARE(ayuda->Text1()->geometry(), QRect(20, 20, queda.width() - 44, queda.height() - 80));
         QPushButton* cerrar = ayuda->BotonCerrar();
         QCOMPARE(cerrar->y(), queda.height() - 50);

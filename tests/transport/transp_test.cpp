@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "shell/dialogos.h"
 #include "shell/spin.h"
+#include "shell/teclado.h"
 #include "transport/transp1.h"
 #include "transport/transp2.h"
 
@@ -34,12 +36,26 @@ private:
             }
         return nullptr;
     }
+    // A key as the student presses it: to the control that has the focus.
+    static void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+    }
+    // The 2 × 3 problem with a tie on the entering cell (counts already at 2 and 3).
+    static void plantearEmpate(TRANSP2* w) {
+        w->Text2(0)->setText(QStringLiteral("60"));
+        w->Text2(1)->setText(QStringLiteral("40"));
+        const char* demandas[3] = {"50", "30", "20"};
+        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
+        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
+        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+    }
     void teclear(QLineEdit* caja, const QString& texto) {
         caja->setFocus();
         QTest::keyClicks(caja, texto);
     }
 
 private slots:
+    void initTestCase() { AplicarReglasTeclado(); }
     void init() {
         Dialogos::Capturar();
         Dialogos::Limpiar();
@@ -135,12 +151,7 @@ private slots:
         QTest::mouseClick(w->UD1()->BotonAbajo(), Qt::LeftButton);
         QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
         QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
-        w->Text2(0)->setText(QStringLiteral("60"));
-        w->Text2(1)->setText(QStringLiteral("40"));
-        const char* demandas[3] = {"50", "30", "20"};
-        for (int j = 0; j < 3; ++j) w->Text3(j)->setText(QString::fromLatin1(demandas[j]));
-        const char* costes[6] = {"5", "3", "1", "1", "3", "5"};
-        for (int k = 0; k < 6; ++k) w->Text1(5 * (k / 3) + k % 3)->setText(QString::fromLatin1(costes[k]));
+        plantearEmpate(w);
         Dialogos::SiguienteFichero(ruta);
         QTest::mouseClick(w->BotonGuardar(), Qt::LeftButton);
         QCOMPARE(Dialogos::Mensajes(), QStringList{QStringLiteral("Fichero guardado como: ") + ruta});
@@ -164,6 +175,77 @@ private slots:
         QVERIFY(w->BotonContinuar()->isEnabled());
         QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
         QCOMPARE(w->Label11()->text(), QStringLiteral("440"));
+    }
+    // The whole demonstration with the keyboard: the option, CONTINUAR five times, Esc twice.
+    void demostracionConElTecladoHastaElOptimoYEsc() {
+        AbrirTransporte();
+        QTRY_VERIFY(qobject_cast<TRANSP1*>(QApplication::activeWindow()));
+        auto* t = qobject_cast<TRANSP1*>(QApplication::activeWindow());
+        QCOMPARE(QApplication::focusWidget(), t->Option1(0));
+        tecla(Qt::Key_Space);
+        QVERIFY(t->Option1(0)->isChecked());
+        tecla(Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<TRANSP2*>(QApplication::activeWindow()));
+        auto* w = qobject_cast<TRANSP2*>(QApplication::activeWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), w->BotonContinuar());
+        for (const char* coste : {"21200", "15800", "14000", "12600", "11800"}) {
+            tecla(Qt::Key_Space);
+            QCOMPARE(w->Label11()->text(), QString::fromLatin1(coste));
+        }
+        QCOMPARE(w->Label9()->text(), QStringLiteral("SOLUCION OPTIMA  "));
+        // CONTINUAR is disabled: the focus goes to "&Guardar", not to "A&yuda".
+        QCOMPARE(QApplication::focusWidget(), w->BotonGuardar());
+        w->Text1(0)->setFocus();  // Esc leaves from a locked box too
+        tecla(Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+        QTRY_VERIFY(qobject_cast<TRANSP1*>(QApplication::activeWindow()));
+        tecla(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    }
+
+    // No edit menu, cut, delete, paste or drop empties a box of the demonstration.
+    void demostracionNoSeDejaBorrar() {
+        TRANSP2* w = abrirTrabajo(0);
+        QVERIFY(w);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        for (QLineEdit* caja : {w->Text2(0), w->Text1(0)}) {
+            caja->setFocus();
+            QCOMPARE(caja->contextMenuPolicy(), Qt::NoContextMenu);
+            QVERIFY(!caja->acceptDrops() || caja->isReadOnly());
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(caja, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(caja, Qt::Key_Delete);
+            QTest::keyClick(caja, Qt::Key_Backspace);
+            QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(w->Text2(0)->text(), QStringLiteral("1000"));
+        QCOMPARE(w->Text1(0)->text(), QStringLiteral("3"));
+        QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(w->Label11()->text(), QStringLiteral("21200"));
+        // "&Nuevo" unlocks the boxes.
+        QTest::mouseClick(w->BotonNuevo(), Qt::LeftButton);
+        teclear(w->Text2(0), QStringLiteral("7"));
+        QCOMPARE(w->Text2(0)->text(), QStringLiteral("7"));
+    }
+
+    // New counts after the optimum: the next CONTINUAR starts from the north-west corner again.
+    void cambiarLasCuentasTrasElOptimoEmpiezaDeNuevo() {
+        TRANSP2* w = abrirTrabajo(1);
+        QVERIFY(w);
+        for (Spin* s : {w->UD1(), w->UD1(), w->UD2(), w->UD2()})
+            QTest::mouseClick(s->BotonAbajo(), Qt::LeftButton);
+        plantearEmpate(w);
+        for (int paso = 0; paso < 3; ++paso) QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(w->Label9()->text(), QStringLiteral("SOLUCION OPTIMA  "));
+        QTest::mouseClick(w->UD2()->BotonAbajo(), Qt::LeftButton);
+        QTest::mouseClick(w->UD2()->BotonArriba(), Qt::LeftButton);
+        QCOMPARE(w->Label4(0)->text(), QString());  // the old solution is no longer shown
+        w->Text1(0)->setText(QStringLiteral("6"));
+        QVERIFY(w->BotonContinuar()->isEnabled());
+        QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(w->Label10()->text(), QStringLiteral("Solución nº 1 COSTE TOTAL:"));
+        QCOMPARE(w->Label11()->text(), QStringLiteral("490"));  // 50×6 + 10×3 + 20×3 + 20×5
+        QCOMPARE(w->Label4(0)->text(), QStringLiteral("50"));
     }
 };
 

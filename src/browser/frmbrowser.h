@@ -1,0 +1,70 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "browser/marcadores.h"
+
+class QComboBox;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+class QWebEngineView;
+
+// The market-and-environment browser: a web view with navigation buttons, the bookmark list and
+// the address box. It keeps nothing between openings.
+class frmBrowser : public QWidget {
+    Q_OBJECT
+public:
+    // The toolbar buttons by key, in their order on the toolbar.
+    static inline const char* const Claves[7] = {"Back", "Forward", "Stop", "Refresh",
+                                                 "Home", "Search",  "Exit"};
+
+    // Loads the window: fills the bookmark lists, opens the first bookmark and then
+    // `startingAddress`. `restaurarMenu` is run when the user leaves it by "Salir" or the close box.
+    frmBrowser(const QString& startingAddress, const std::vector<Marcador>& marcadores,
+               std::function<void()> restaurarMenu);
+
+    QString StartingAddress() const { return startingAddress_; }
+
+    QWidget* tbToolBar() const { return tbToolBar_; }
+    QToolButton* Boton(const QString& clave) const;
+    QComboBox* Combo1() const { return combo1_; }
+    QComboBox* Combo2() const { return combo2_; }
+    QComboBox* cboAddress() const { return cboAddress_; }
+    QWidget* picAddress() const { return picAddress_; }
+    QWebEngineView* brwWebBrowser() const { return brwWebBrowser_; }
+    QTimer* timTimer() const { return timTimer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void CrearBarra();
+    void CrearDirecciones();
+    void AplicarTamano();
+    void ElegirMarcador(int indice);
+    void AbrirDireccion();
+    void Navegar(const QString& direccion);
+    void Pedir();
+    bool Ocupado() const;
+    void PulsarBoton(const QString& clave);
+    void Tick();
+    void MostrarTitulo();
+
+    QString startingAddress_, buscador_;
+    std::function<void()> restaurarMenu_;
+    // Busy from a request until the engine reports the load finished; a request that the engine
+    // does not start within two seconds counts no longer.
+    bool cargando_ = false, pedido_ = false;
+    QElapsedTimer peticion_;
+    QWidget* tbToolBar_;
+    QWidget *salida_, *sitio_;
+    QComboBox *combo1_, *combo2_, *cboAddress_;
+    QWidget* picAddress_;
+    QWebEngineView* brwWebBrowser_;
+    QTimer* timTimer_;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/calc_comun.h"
+
+// talvera-calc plan-medios FICHERO.plm
+int CalcPlanMedios(const Argumentos& args, std::ostream& out, std::ostream& err);

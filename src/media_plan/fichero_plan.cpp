@@ -1,0 +1,40 @@
+#include "media_plan/fichero_plan.h"
+
+#include <cmath>
+
+#include "shell/secuencial.h"
+
+namespace {
+
+bool LeerValor(LectorSecuencial& l, double& v) {
+    return l.LeerNumero(v) && std::isfinite(v) && v >= 0 && v == std::floor(v);
+}
+
+}  // namespace
+
+LecturaPlan LeerPlan(const std::string& bytes) {
+    LecturaPlan r;
+    LectorSecuencial l(bytes);
+    double v;
+    if (!LeerValor(l, v) || v < MinMedios || v > MaxMedios) return r;
+    r.NumMedios = int(v);
+    r.Datos.Medios.resize(size_t(r.NumMedios));
+    if (!LeerValor(l, v)) return r;
+    r.Datos.Presupuesto = v;
+    for (r.Leidos = 1; r.Leidos < 1 + 4 * r.NumMedios; ++r.Leidos) {
+        Medio& m = r.Datos.Medios[size_t((r.Leidos - 1) / 4)];
+        double* campos[] = {&m.Audiencia, &m.CosteInsercion, &m.MinInserciones, &m.MaxInserciones};
+        if (!LeerValor(l, v)) return r;
+        *campos[(r.Leidos - 1) % 4] = v;
+    }
+    return r;
+}
+
+std::string EscribirPlan(const DatosPlan& datos) {
+    EscritorSecuencial e;
+    e.Numero(double(datos.Medios.size())).FinLinea().Numero(datos.Presupuesto).FinLinea();
+    for (const Medio& m : datos.Medios)
+        for (double v : {m.Audiencia, m.CosteInsercion, m.MinInserciones, m.MaxInserciones})
+            e.Numero(v).FinLinea();
+    return e.Contenido();
+}

@@ -1,0 +1,46 @@
+#include "segmentation/calc_segmentacion.h"
+
+#include <ostream>
+
+#include "segmentation/segmentacion.h"
+
+namespace {
+
+constexpr const char* Uso = "uso: segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]";
+
+// "v:k" with v a variable 1..8 and k one of its category codes.
+bool LeerCategoria(const std::string& texto, int& v, int& k) {
+    if (texto.size() != 3 || texto[1] != ':') return false;
+    v = texto[0] - '0';
+    k = texto[2] - '0';
+    return v >= 1 && v <= NumVariablesMuestra && k >= 1 &&
+           k <= (int)VariablesMuestra()[v - 1].Categorias.size();
+}
+
+}  // namespace
+
+int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return ErrorUso(err, Uso);
+    Seleccion seleccion{};
+    for (size_t i = 1; i < args.size(); ++i) {
+        int v, k;
+        if (!LeerCategoria(args[i], v, k))
+            return ErrorUso(err, "categoría «" + args[i] + "» desconocida (" + Uso + ").");
+        seleccion[v - 1] |= (std::uint8_t)(1 << k);
+    }
+    std::string bytes, error;
+    if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
+    Muestra muestra;
+    if (!LeerMuestra(bytes, muestra, error)) {
+        Mensaje(out, error);
+        return SalidaMensaje;
+    }
+    const Segmento segmento = muestra.Segmentar(seleccion);
+    const Separadores sep;
+    for (const FilaPerfil& f : Perfil(muestra, segmento, sep))
+        out << f.Variable << "\t" << f.Categoria << "\t" << f.NumeroMuestra << "\t" << f.PorcentajeMuestra
+            << "\t" << f.NumeroSegmento << "\t" << f.PorcentajeSegmento << "\n";
+    out << "TOTAL\t" << TextoTamano(NumPersonasMuestra, sep) << "\t"
+        << TextoTamano(segmento.TamanoSegmento, sep) << "\n";
+    return SalidaBien;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/calc_comun.h"
+
+// talvera-calc segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]
+int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& err);

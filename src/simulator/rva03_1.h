@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+
+// The simulator's start window: a new simulation or the continuation of the one in the file.
+class RVA03_1 : public QWidget {
+    Q_OBJECT
+public:
+    RVA03_1();
+
+    QRadioButton* OpcionNueva() const { return nueva_; }
+    QRadioButton* OpcionContinuar() const { return continuar_; }
+    QPushButton* BotonContinuar() const { return botonContinuar_; }
+    QPushButton* BotonAyuda() const { return ayuda_; }
+    QPushButton* BotonSalir() const { return salir_; }
+
+public slots:
+    // Public operation kept for the other windows; it does nothing.
+    void PROCESAR() {}
+
+private:
+    void Continuar();
+
+    QRadioButton *nueva_, *continuar_;
+    QPushButton *botonContinuar_, *ayuda_, *salir_;
+};
+
+// Opens the simulator from the main menu (entry 10), or brings back its open window.
+void AbrirSimulador();
+// Shows a freshly loaded start window (leaving the decisions or the results window).
+void MostrarInicioSimulador();
+// The open start window, if any.
+RVA03_1* InicioSimulador();
+// Keeps track of the decisions or results window on screen, for the menu to bring it back.
+void FijarVentanaSimulador(QWidget* ventana);

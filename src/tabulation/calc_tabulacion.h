@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/calc_comun.h"
+
+// talvera-calc tabulacion FICHERO.tab FILA COLUMNA
+int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err);
