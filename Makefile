@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench package build deps clean
+.PHONY: run test bench package build deps clean check check-build fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,5 +25,22 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The sanitized build: everything compiled by clang with ASan and UBSan in build-check/, the whole
+# CTest suite run there, then each fuzz program for a short smoke (FUZZ_SEG seconds for `make fuzz`).
+CHECK ?= build-check
+FUZZ_SEG ?= 60
+SANEADO = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1
+
+check-build: deps
+	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTALVERA_CHECK=ON
+	$(SANEADO) cmake --build $(CHECK) -j $(JOBS)
+
+check: check-build
+	cd $(CHECK) && $(SANEADO) ctest --output-on-failure -j $(JOBS)
+	$(SANEADO) bash scripts/fuzz.sh $(CHECK) 20 $(JOBS)
+
+fuzz: check-build
+	$(SANEADO) bash scripts/fuzz.sh $(CHECK) $(FUZZ_SEG) $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CHECK)

@@ -5,6 +5,9 @@ function(talvera_core nombre)
   add_library(${nombre}_core STATIC ${ARGN})
   target_include_directories(${nombre}_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
   set_target_properties(${nombre}_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  if(TALVERA_CHECK)  # the fuzz programs follow the cores' branches
+    target_compile_options(${nombre}_core PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # talvera_ui(nombre fuentes...): the subsystem's windows, linked with its core and the shell.
@@ -33,6 +36,10 @@ function(talvera_gtest nombre)
                        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()
 
+# What a window test runs in: the 1024 × 768 offscreen screen, a fixed locale, no sound.
+set(TALVERA_ENTORNO_VENTANAS
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/pantalla-1024x768.json;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_MEDIA_BACKEND=gstreamer;TALVERA_SIN_SONIDO=1")
+
 # talvera_qtest(nombre fuentes... LIBS libs...): a Qt Test program driving real windows, headless.
 function(talvera_qtest nombre)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
@@ -43,8 +50,7 @@ function(talvera_qtest nombre)
   target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
                                                TALVERA_BUILD="${CMAKE_BINARY_DIR}")
   add_test(NAME ${nombre} COMMAND ${nombre})
-  set_tests_properties(${nombre} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/pantalla-1024x768.json;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_MEDIA_BACKEND=gstreamer;TALVERA_SIN_SONIDO=1")
+  set_tests_properties(${nombre} PROPERTIES ENVIRONMENT "${TALVERA_ENTORNO_VENTANAS}")
 endfunction()
 
 # talvera_calc_salida(nombre salida args...): talvera-calc run with args prints exactly what the

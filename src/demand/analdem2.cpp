@@ -539,12 +539,11 @@ void ANALDEM2::Abrir() {
 void ANALDEM2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, FiltroDemanda);
     if (ruta.isEmpty()) return;
-    MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
     DatosDemanda d;
     d.OtroInstrumento = option1_[1]->isChecked();
     d.Nombre = AUtf8(text1_->text());
     d.Filas = Filas();
-    GuardarAtomico(AUtf8(ruta), EscribirDatosDemanda(d));
+    GuardarFichero(this, ruta, EscribirDatosDemanda(d));
 }
 
 void ANALDEM2::Salir() {

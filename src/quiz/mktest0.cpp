@@ -11,6 +11,7 @@
 
 #include "quiz/mktest.h"
 #include "quiz/mktestayu.h"
+#include "quiz/musica.h"
 #include "shell/moduej.h"
 #include "shell/reproductor.h"
 #include "shell/rotulos.h"
@@ -48,13 +49,13 @@ const char* const Temas[] = {
 int LeerMusica() {
     QFile fichero(RutaEscritura(QStringLiteral("MUS.DAT")));
     if (!fichero.open(QIODevice::ReadOnly)) return 0;
-    return QString::fromLatin1(fichero.readLine(64)).trimmed().toInt();
+    return ValorMusica(fichero.readLine(64).toStdString());
 }
 
 void EscribirMusica(int valor) {
     QSaveFile fichero(RutaEscritura(QStringLiteral("MUS.DAT")));
     if (!fichero.open(QIODevice::WriteOnly)) return;
-    fichero.write(QByteArray::number(valor) + "\r\n");
+    fichero.write(QByteArray::fromStdString(TextoMusica(valor)));
     fichero.commit();
 }
 

@@ -7,8 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQueue>
+#include <cerrno>
 
 #include "shell/moduej.h"
+#include "shell/secuencial.h"
 
 namespace {
 
@@ -42,6 +44,42 @@ void MostrarMensaje(QWidget* padre, const QString& texto, const QString& titulo)
     }
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     caja.exec();
+}
+
+namespace {
+
+QString CausaFalloGuardar(int error) {
+    switch (error) {
+        case EISDIR:
+            return QStringLiteral("Ese nombre es el de una carpeta.");
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return QStringLiteral("No queda espacio en el disco.");
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return QStringLiteral("No se puede escribir en esa carpeta.");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("La carpeta no existe.");
+        default:
+            return QStringLiteral("Error al escribir en el disco.");
+    }
+}
+
+}  // namespace
+
+bool GuardarFichero(QWidget* padre, const QString& ruta, const std::string& bytes) {
+    int error = 0;
+    if (GuardarAtomico(ruta.toStdString(), bytes, &error)) {
+        MostrarMensaje(padre, QStringLiteral("Fichero guardado como: ") + ruta);
+        return true;
+    }
+    MostrarMensaje(padre, QStringLiteral("No se ha podido guardar el fichero ") + ruta +
+                              QStringLiteral(". ") + CausaFalloGuardar(error) +
+                              QStringLiteral(" Si ya existía un fichero con ese nombre, no ha cambiado."));
+    return false;
 }
 
 QString FiltroQt(const QString& filtro) { return filtro.section(QLatin1Char('|'), 0, 0).trimmed(); }

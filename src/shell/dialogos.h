@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 class QWidget;
 class QPainter;
@@ -24,6 +25,10 @@ void MostrarMensaje(QWidget* padre, const QString& texto,
 // They add no extension; an empty result means the user cancelled.
 QString PedirFicheroAbrir(QWidget* padre, const QString& filtro);
 QString PedirFicheroGuardar(QWidget* padre, const QString& filtro);
+
+// Saves `bytes` (GuardarAtomico) and tells the user: "Fichero guardado como: " and the path, or
+// why nothing was saved, the previous file being left as it was. True when saved.
+bool GuardarFichero(QWidget* padre, const QString& ruta, const std::string& bytes);
 
 // The Qt form of a one-entry filter: the text before the bar ("Demanda  (*.dda)").
 QString FiltroQt(const QString& filtro);

@@ -104,6 +104,5 @@ void Impres::Imprimir() {
 void Impres::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, FiltroTexto);
     if (ruta.isEmpty()) return;
-    if (!GuardarAtomico(ruta.toStdString(), Utf8ACp1252((Texto() + Crlf).toStdString()))) return;
-    MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
+    GuardarFichero(this, ruta, Utf8ACp1252((Texto() + Crlf).toStdString()));
 }

@@ -216,10 +216,14 @@ void TeclasVentana(QWidget* ventana, QAbstractButton* predeterminado, QAbstractB
 }
 
 void ImprimirPantalla(QWidget* ventana) {
+    // A key or click handled while events are processed may close the window: nothing is printed.
+    const QPointer<QWidget> sigue(ventana);
     QApplication::processEvents();
+    if (!sigue) return;
     const QImage captura = CapturaDePantalla(ventana);
     QGuiApplication::clipboard()->setImage(captura);
     QApplication::processEvents();
+    if (!sigue) return;
     Documento documento(ventana, QPageLayout::Landscape);
     const QSize exterior = ventana->window()->frameGeometry().size();
     documento.Imagen(captura, (documento.AnchoTwips() - Twips(exterior.width())) / 2,
@@ -231,8 +235,10 @@ void ImprimirPantallaReducida(QWidget* ventana) {
     ventana->resize(Pixeles(9600), Pixeles(7200));
     CentrarFormulario(ventana);
     ventana->repaint();
+    const QPointer<QWidget> sigue(ventana);
     QApplication::processEvents();
-    ImprimirPantalla(ventana);
+    if (sigue) ImprimirPantalla(ventana);
+    if (!sigue) return;
     PantallaCompleta(ventana);
     CentrarFormulario(ventana);
 }

@@ -76,6 +76,9 @@ private:
     Rejilla* rejilla_;
 };
 
+// QWidget's destructor still moves the focus away, when this grid is no longer a Rejilla.
+Rejilla::~Rejilla() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 Rejilla::Rejilla(QWidget* padre) : QTableWidget(2, 2, padre) {
     horizontalHeader()->hide();
     verticalHeader()->hide();

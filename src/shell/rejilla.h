@@ -30,6 +30,7 @@ class Rejilla : public QTableWidget {
     Q_OBJECT
 public:
     explicit Rejilla(QWidget* padre = nullptr);
+    ~Rejilla() override;
 
     // Structure.
     int Filas() const { return rowCount(); }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,10 +143,13 @@ bool LeerFichero(const std::string& ruta, std::string& bytes) {
     return !f.bad();
 }
 
-bool GuardarAtomico(const std::string& ruta, const std::string& bytes) {
+bool GuardarAtomico(const std::string& ruta, const std::string& bytes, int* error) {
     std::string plantilla = ruta + ".tmp-XXXXXX";
     int fd = mkstemp(plantilla.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error) *error = errno;
+        return false;
+    }
     bool bien = true;
     size_t escrito = 0;
     while (bien && escrito < bytes.size()) {
@@ -156,10 +160,19 @@ bool GuardarAtomico(const std::string& ruta, const std::string& bytes) {
             escrito += (size_t)n;
     }
     bien = bien && fsync(fd) == 0;
-    bien = close(fd) == 0 && bien;
+    int causa = bien ? 0 : errno;
+    if (close(fd) != 0 && bien) {
+        bien = false;
+        causa = errno;
+    }
     // mkstemp makes the file private; a saved document gets the usual permissions.
-    bien = bien && chmod(plantilla.c_str(), 0644) == 0;
+    if (bien && chmod(plantilla.c_str(), 0644) != 0) {
+        bien = false;
+        causa = errno;
+    }
     if (bien && std::rename(plantilla.c_str(), ruta.c_str()) == 0) return true;
+    if (bien) causa = errno;
     std::remove(plantilla.c_str());
+    if (error) *error = causa;
     return false;
 }

@@ -50,5 +50,5 @@ bool AbrirParaLeer(std::ifstream& f, const std::string& ruta);
 // Reads a whole file; false when it cannot be opened or read.
 bool LeerFichero(const std::string& ruta, std::string& bytes);
 // Writes a whole file through a temporary file renamed over the old one, so a failed save
-// leaves the previous file intact.
-bool GuardarAtomico(const std::string& ruta, const std::string& bytes);
+// leaves the previous file intact; `error`, when given, receives the errno of the failure.
+bool GuardarAtomico(const std::string& ruta, const std::string& bytes, int* error = nullptr);

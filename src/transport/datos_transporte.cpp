@@ -1,5 +1,8 @@
 #include "transport/datos_transporte.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/formato.h"
 #include "shell/redondeo.h"
 #include "shell/valor_numerico.h"
@@ -21,7 +24,8 @@ const CasoTransporte& CasoDemostracion() {
 long SumaTotal(const std::vector<double>& valores) {
     double total = 0;
     for (double v : valores) total = RedondeoPar(total + v);
-    return long(total);
+    if (std::isnan(total)) return 0;
+    return long(std::clamp(total, -TopeTotal, TopeTotal));
 }
 
 bool TextoVacio(const std::string& texto) { return texto <= "  "; }
@@ -69,7 +73,7 @@ private:
 
 bool LeerCuenta(LineasValor& l, int minimo, int maximo, int& cuenta) {
     Valor v;
-    if (!l.Leer(v) || !v || *v != int(*v) || *v < minimo || *v > maximo) return false;
+    if (!l.Leer(v) || !v || !(*v >= minimo && *v <= maximo) || *v != int(*v)) return false;
     cuenta = int(*v);
     return true;
 }
@@ -92,7 +96,8 @@ LecturaTransporte LeerTransporte(const std::string& bytes) {
     const size_t celdas = size_t(r.NumOrigenes * r.NumDestinos);
     if (!LeerSerie(l, size_t(r.NumOrigenes), r.Oferta) || !LeerSerie(l, size_t(r.NumDestinos), r.Demanda))
         return r;
-    if (!l.Leer(r.TotalOferta)) return r;
+    // The window keeps the total as a long: a total beyond it is as malformed as a bad line.
+    if (!l.Leer(r.TotalOferta) || (r.TotalOferta && !(std::fabs(*r.TotalOferta) <= TopeTotal))) return r;
     r.TotalLeido = true;
     r.Completa = LeerSerie(l, celdas, r.Envio) && LeerSerie(l, celdas, r.Coste);
     return r;

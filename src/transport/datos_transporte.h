@@ -26,7 +26,9 @@ struct CasoTransporte {
 const CasoTransporte& CasoDemostracion();
 
 // TotalOferta / TotalDemanda: the values of the visible boxes added in order, each partial sum
-// rounded to a whole number (halves to even).
+// rounded to a whole number (halves to even); a total beyond ±TopeTotal (twenty typed digits) is
+// kept at it, so that it fits in a long.
+constexpr double TopeTotal = 9.2e18;
 long SumaTotal(const std::vector<double>& valores);
 
 // A cost box counts as empty when its text is not greater than two blanks.

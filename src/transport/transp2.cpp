@@ -363,8 +363,7 @@ void TRANSP2::Abrir() {
 void TRANSP2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroTransporte));
     if (ruta.isEmpty()) return;
-    MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
-    GuardarAtomico(ruta.toStdString(), EscribirTransporte(problema_, totalOferta_));
+    GuardarFichero(this, ruta, EscribirTransporte(problema_, totalOferta_));
 }
 
 void TRANSP2::Salir() {

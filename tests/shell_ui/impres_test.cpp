@@ -74,13 +74,17 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
-    void ficheroCanceladoOFallidoNoDiceNada() {
+    void ficheroCanceladoNoDiceNadaYFallidoDicePorQue() {
         Impres* w = Impres::Mostrar();
         w->FijarTexto(informe);
         QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);  // empty queue: cancelled
-        Dialogos::SiguienteFichero(carpeta.filePath(u"no-existe/INFORME.TXT"_s));
-        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
         QVERIFY(Dialogos::Mensajes().isEmpty());
+        const QString ruta = carpeta.filePath(u"no-existe/INFORME.TXT"_s);
+        Dialogos::SiguienteFichero(ruta);
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Mensajes(), QStringList(u"No se ha podido guardar el fichero "_s + ruta +
+                                                   u". La carpeta no existe. Si ya existía un fichero con ese "
+                                                   u"nombre, no ha cambiado."_s));
         QVERIFY(w->isVisible());
     }
 

@@ -1,0 +1,15 @@
+# Copies one seed (a file, or every file of a folder) into DESTINO; ORIGEN is looked for under
+# the build folder first (files the build makes, such as MKTEST.DAT), then under the sources.
+if(EXISTS ${BUILD}/${ORIGEN})
+  set(ruta ${BUILD}/${ORIGEN})
+else()
+  set(ruta ${FUENTE}/${ORIGEN})
+endif()
+if(IS_DIRECTORY ${ruta})
+  file(GLOB_RECURSE ficheros LIST_DIRECTORIES false ${ruta}/*)
+else()
+  set(ficheros ${ruta})
+endif()
+foreach(f IN LISTS ficheros)
+  file(COPY ${f} DESTINATION ${DESTINO})
+endforeach()

@@ -1,0 +1,48 @@
+# The sanitized build of `make check` (build-check/): every target compiled by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the toolkit-free cores also instrumented for
+# libFuzzer, and one fuzz program per reader of outside data (fuzz/CMakeLists.txt).
+option(TALVERA_CHECK "Build with ASan+UBSan and the libFuzzer programs" OFF)
+if(TALVERA_CHECK)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TALVERA_CHECK needs clang++ (libFuzzer comes with clang)")
+  endif()
+  set(TALVERA_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${TALVERA_SANITIZERS})
+  add_link_options(${TALVERA_SANITIZERS})
+endif()
+
+# talvera_fuzz(nombre harness.cpp LIBS libs... SEMILLAS files-or-folders... [DEPENDS targets...]):
+# build-check/fuzz-<nombre>, a libFuzzer program over one reader; its seeds (paths relative to the
+# source or build folder, DEPENDS naming the targets that make them) are copied into
+# build-check/fuzz/semillas-<nombre>/ and `scripts/fuzz.sh` runs it; CTest runs it once over its
+# seeds and regression cases.
+function(talvera_fuzz nombre)
+  cmake_parse_arguments(A "" "" "LIBS;SEMILLAS;DEPENDS" ${ARGN})
+  add_executable(fuzz-${nombre} ${A_UNPARSED_ARGUMENTS})
+  set_target_properties(fuzz-${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+                                                  AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_compile_options(fuzz-${nombre} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz-${nombre} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz-${nombre} PRIVATE ${A_LIBS})
+  if(A_DEPENDS)
+    add_dependencies(fuzz-${nombre} ${A_DEPENDS})
+  endif()
+  set(destino ${CMAKE_BINARY_DIR}/fuzz/semillas-${nombre})
+  set(orden ${CMAKE_COMMAND} -E make_directory ${destino})
+  foreach(s IN LISTS A_SEMILLAS)
+    list(APPEND orden COMMAND ${CMAKE_COMMAND} -DORIGEN=${s} -DFUENTE=${CMAKE_SOURCE_DIR}
+         -DBUILD=${CMAKE_BINARY_DIR} -DDESTINO=${destino} -P ${CMAKE_SOURCE_DIR}/cmake/CopiarSemillas.cmake)
+  endforeach()
+  add_custom_command(TARGET fuzz-${nombre} POST_BUILD COMMAND ${orden} VERBATIM)
+  # Every seed and every input that once made it fail (tests/data/fuzz/<nombre>/) is run once.
+  set(casos ${destino})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${nombre})
+    list(APPEND casos ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${nombre})
+  endif()
+  add_test(NAME fuzz_${nombre} COMMAND fuzz-${nombre} -runs=0 ${casos})
+  set_property(GLOBAL APPEND PROPERTY TALVERA_FUZZ fuzz-${nombre})
+endfunction()
+
+if(TALVERA_CHECK)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/fuzz ${CMAKE_BINARY_DIR}/fuzz)
+endif()

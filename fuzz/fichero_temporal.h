@@ -1,0 +1,13 @@
+#pragma once
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+// The readers that open a file by its path get the fuzzer's bytes through a file of this process.
+inline std::string FicheroTemporal(const uint8_t* datos, size_t largo) {
+    static const std::string ruta = "/tmp/talvera-fuzz-" + std::to_string(getpid());
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(datos), long(largo));
+    return ruta;
+}
