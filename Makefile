@@ -19,7 +19,7 @@ test: build
 
 # Every benchmark program under build/bench/, one after another (never run by `make test`).
 bench: build
-	@for b in $(BUILD)/bench/*; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 # A Debian package (build/talvera_*.deb) of what `cmake --install` installs.
 package: build
