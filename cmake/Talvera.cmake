@@ -1,5 +1,18 @@
 # Helpers shared by every subsystem's CMakeLists.txt.
 
+# talvera_subcarpetas(carpeta [EXCEPTO nombres...]): adds every sub-folder of `carpeta` that has a
+# CMakeLists.txt, so a new subsystem, test or benchmark folder needs no edit of the root file.
+function(talvera_subcarpetas carpeta)
+  cmake_parse_arguments(A "" "" "EXCEPTO" ${ARGN})
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${carpeta}/*)
+  foreach(dir IN LISTS dirs)
+    get_filename_component(nombre ${dir} NAME)
+    if(NOT nombre IN_LIST A_EXCEPTO AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
 # talvera_core(nombre fuentes...): a toolkit-free library; Qt is not on its include path.
 function(talvera_core nombre)
   add_library(${nombre}_core STATIC ${ARGN})
