@@ -11,13 +11,14 @@ if(TALVERA_CHECK)
   add_link_options(${TALVERA_SANITIZERS})
 endif()
 
-# talvera_fuzz(nombre harness.cpp LIBS libs... SEMILLAS files-or-folders... [DEPENDS targets...]):
-# build-check/fuzz-<nombre>, a libFuzzer program over one reader; its seeds (paths relative to the
-# source or build folder, DEPENDS naming the targets that make them) are copied into
-# build-check/fuzz/semillas-<nombre>/ and `scripts/fuzz.sh` runs it; CTest runs it once over its
-# seeds and regression cases.
+# talvera_fuzz(nombre harness.cpp LIBS libs... SEMILLAS files-or-folders... [DEPENDS targets...]
+# [LARGO bytes]): build-check/fuzz-<nombre>, a libFuzzer program over one reader; its seeds (paths
+# relative to the source or build folder, DEPENDS naming the targets that make them) are copied
+# into build-check/fuzz/semillas-<nombre>/ and `scripts/fuzz.sh` runs it, its inputs cut to LARGO
+# bytes when given (otherwise to the largest seed); CTest runs it once over its seeds and
+# regression cases.
 function(talvera_fuzz nombre)
-  cmake_parse_arguments(A "" "" "LIBS;SEMILLAS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "LARGO" "LIBS;SEMILLAS;DEPENDS" ${ARGN})
   add_executable(fuzz-${nombre} ${A_UNPARSED_ARGUMENTS})
   set_target_properties(fuzz-${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
                                                   AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
@@ -26,6 +27,12 @@ function(talvera_fuzz nombre)
   target_link_libraries(fuzz-${nombre} PRIVATE ${A_LIBS})
   if(A_DEPENDS)
     add_dependencies(fuzz-${nombre} ${A_DEPENDS})
+  endif()
+  set(opciones ${CMAKE_BINARY_DIR}/fuzz/opciones-${nombre})
+  if(A_LARGO)
+    file(WRITE ${opciones} "-max_len=${A_LARGO}\n")
+  else()
+    file(REMOVE ${opciones})
   endif()
   set(destino ${CMAKE_BINARY_DIR}/fuzz/semillas-${nombre})
   set(orden ${CMAKE_COMMAND} -E make_directory ${destino})

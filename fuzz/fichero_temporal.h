@@ -1,12 +1,15 @@
 #pragma once
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
-// The readers that open a file by its path get the fuzzer's bytes through a file of this process.
+// The readers that open a file by its path get the fuzzer's bytes through a file of this process,
+// kept in memory (/dev/shm) where there is such a folder, since one is written for every input.
 inline std::string FicheroTemporal(const uint8_t* datos, size_t largo) {
-    static const std::string ruta = "/tmp/talvera-fuzz-" + std::to_string(getpid());
+    static const std::string ruta = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
+                                    std::string("/talvera-fuzz-") + std::to_string(getpid());
     std::ofstream(ruta, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(datos), long(largo));
     return ruta;

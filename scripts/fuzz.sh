@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz program of the sanitized build for SEG seconds (or RUNS inputs when RUNS is set),
-# JOBS at a time. Each keeps what it learns in CHECK/fuzz/corpus-<name>/ and starts from its seeds
-# and its regression cases (tests/data/fuzz/<name>/); a crash stops it with the input saved as
+# JOBS at a time, with the options its build wrote to CHECK/fuzz/opciones-<name> (if any). Each
+# keeps what it learns in CHECK/fuzz/corpus-<name>/ and starts from its seeds and its regression
+# cases (tests/data/fuzz/<name>/); a crash stops it with the input saved as
 # CHECK/fuzz/crash-<name>-*, to be mended and then kept in tests/data/fuzz/<name>/.
 # Usage: scripts/fuzz.sh [CHECK [SEG [JOBS]]]
 set -euo pipefail
@@ -15,9 +16,10 @@ uno() {
     local regresion=tests/data/fuzz/$nombre
     mkdir -p "$corpus"
     [ -d "$regresion" ] || regresion=
-    local limite=(-max_total_time="$SEG")
+    local limite=(-max_total_time="$SEG") opciones=()
     [ -n "${RUNS:-}" ] && limite=(-runs="$RUNS")
-    if "$1" "${limite[@]}" -print_final_stats=1 -artifact_prefix="$dir/crash-$nombre-" \
+    [ -f "$dir/opciones-$nombre" ] && read -ra opciones <"$dir/opciones-$nombre"
+    if "$1" "${limite[@]}" "${opciones[@]}" -print_final_stats=1 -artifact_prefix="$dir/crash-$nombre-" \
         "$corpus" "$dir/semillas-$nombre" $regresion >"$dir/registro-$nombre.txt" 2>&1; then
         echo "fuzz-$nombre: $(grep -o 'number_of_executed_units: [0-9]*' "$dir/registro-$nombre.txt" | grep -o '[0-9]*$') entradas, sin fallos"
     else

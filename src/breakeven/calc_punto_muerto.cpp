@@ -37,7 +37,8 @@ int CalcPuntoMuerto(const Argumentos& args, std::ostream& out, std::ostream& err
     int porcentajes[3] = {};
     for (int k = 0; sensibilidad && k < 3; ++k) {
         double v = 0;
-        if (!NumeroArgumento(args[4 + k], v) || v != (int)v || v < PorcentajeMinimo || v > PorcentajeMaximo)
+        if (!NumeroArgumento(args[4 + k], v) || !(v >= PorcentajeMinimo && v <= PorcentajeMaximo) ||
+            v != (int)v)
             return ErrorUso(err, "los porcentajes deben ser números enteros de -100 a 100.");
         porcentajes[k] = (int)v;
     }

@@ -89,7 +89,7 @@ bool LeerCuenta(LectorValores& l, int minimo, int maximo, const char* que, int& 
     std::string texto;
     if (!l.Leer(texto)) return false;
     double v = 0;
-    if (NumeroPlano(texto, v) && v == int(v) && v >= minimo && v <= maximo) {
+    if (NumeroPlano(texto, v) && v >= minimo && v <= maximo && v == int(v)) {
         cuenta = int(v);
         return true;
     }

@@ -26,7 +26,7 @@ enum class Cuenta { Leida, FinFichero, Invalida };
 Cuenta LeerCuenta(LectorSecuencial& l, int minimo, int maximo, int& valor) {
     if (l.Fin()) return Cuenta::FinFichero;
     double v = 0;
-    if (!l.LeerNumero(v) || v != double(int(v)) || v < minimo || v > maximo) return Cuenta::Invalida;
+    if (!l.LeerNumero(v) || !(v >= minimo && v <= maximo) || v != double(int(v))) return Cuenta::Invalida;
     valor = int(v);
     return Cuenta::Leida;
 }

@@ -95,6 +95,7 @@ TEST(FicheroPosicionamiento, FicherosDefectuosos) {
         {"dos marcas", "2\r\n3\r\n", marcas},
         {"marcas no enteras", "3.5\r\n3\r\n", marcas},
         {"marcas no numéricas", "\"A\"\r\n3\r\n", marcas},
+        {"marcas fuera de int", "1E+28\r\n3\r\n", marcas},
         {"once atributos", "3\r\n11\r\n", atributos},
         {"atributos negativos", "3\r\n-3\r\n", atributos},
         {"vacío", "", ""},
