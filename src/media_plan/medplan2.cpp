@@ -189,7 +189,7 @@ void MEDPLAN2::CrearBotones() {
 // Budget, then the rows left to right, then the buttons.
 void MEDPLAN2::OrdenTabulacion() {
     QWidget* anterior = text1_;
-    auto siguiente = [this, &anterior](QWidget* w) {
+    auto siguiente = [&anterior](QWidget* w) {
         setTabOrder(anterior, w);
         anterior = w;
     };

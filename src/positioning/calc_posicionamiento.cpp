@@ -5,21 +5,6 @@
 #include "positioning/mapa_posicionamiento.h"
 #include "positioning/tabla_posicionamiento.h"
 
-namespace {
-
-// The table that "&Abrir" leaves in the window: counts, names and the ratings read.
-TablaPosicionamiento Cargar(const LecturaPosicionamiento& l) {
-    TablaPosicionamiento t;
-    t.NumMarcas = l.NumMarcas ? l.NumMarcas : MinMarcas;
-    t.NumAtributos = l.NumAtributos ? l.NumAtributos : MinAtributos;
-    for (size_t i = 0; i < l.NombreMarca.size(); ++i) t.NombreMarca[i] = l.NombreMarca[i];
-    for (size_t j = 0; j < l.NombreAtributo.size(); ++j) t.NombreAtributo[j] = l.NombreAtributo[j];
-    t.Valoracion = l.Valoracion;
-    return t;
-}
-
-}  // namespace
-
 int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream& err) {
     const bool impreso = args.size() == 2 && args[1] == "--impreso";
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !impreso))
@@ -35,7 +20,7 @@ int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream&
             Mensaje(out, l.Error);
             return SalidaMensaje;
         }
-        t = Cargar(l);
+        t = TablaLeida(l);
     }
     const ResultadoAnalisis r = AnalisisCorrespondencias(t);
     if (r.Estado != EstadoAnalisis::Bien) {

@@ -126,6 +126,16 @@ LecturaPosicionamiento LeerPosicionamiento(const std::string& bytesCp1252) {
     return r;
 }
 
+TablaPosicionamiento TablaLeida(const LecturaPosicionamiento& l) {
+    TablaPosicionamiento t;
+    t.NumMarcas = l.NumMarcas ? l.NumMarcas : MinMarcas;
+    t.NumAtributos = l.NumAtributos ? l.NumAtributos : MinAtributos;
+    for (size_t i = 0; i < l.NombreMarca.size(); ++i) t.NombreMarca[i] = l.NombreMarca[i];
+    for (size_t j = 0; j < l.NombreAtributo.size(); ++j) t.NombreAtributo[j] = l.NombreAtributo[j];
+    t.Valoracion = l.Valoracion;
+    return t;
+}
+
 std::string EscribirPosicionamiento(const TablaPosicionamiento& t) {
     std::string s;
     auto linea = [&s](const std::string& texto) { s += Utf8ACp1252(texto) + "\r\n"; };

@@ -52,6 +52,8 @@ struct LecturaPosicionamiento {
     bool Completa = false;
 };
 LecturaPosicionamiento LeerPosicionamiento(const std::string& bytesCp1252);
+// The table that opening a file leaves in the window: counts, names and the ratings read.
+TablaPosicionamiento TablaLeida(const LecturaPosicionamiento& l);
 
 // The file of the first NumMarcas brands and NumAtributos attributes: Windows-1252, CR LF lines.
 // A double quote inside a name, which the format cannot carry, is written as an apostrophe.
