@@ -69,6 +69,8 @@ struct EstadoSimulacion {
     int32_t D(int c, SlotDecision s, int k) const { return Decisiones[c][s][k]; }
     double& R(int c, SlotResultado s, int k) { return Resultados[c][s][k]; }
     double R(int c, SlotResultado s, int k) const { return Resultados[c][s][k]; }
+
+    bool operator==(const EstadoSimulacion&) const = default;
 };
 
 // Year and quarter of a period (period 1 is year 1, quarter 1).

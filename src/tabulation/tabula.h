@@ -85,7 +85,7 @@ private:
     std::array<QLineEdit*, MaxRespuestas> text2_{};
     std::array<QLabel*, MaxRespuestas> codigos_{};
     QPushButton *anterior_, *siguiente_, *menos_, *mas_;
-    Rejilla* vsFlexGrid1_;
+    Rejilla* vsFlexGrid1_ = nullptr;  // the event filter runs before the grid is made
     Spin* upDown1_;
     PanelTabulacion* panel_;
     QPushButton *nueva_, *abrir_, *guardar_, *ayuda_, *salir_;

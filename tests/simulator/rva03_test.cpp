@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <cstring>
 #include <memory>
 
 #include "comun/ventanas_prueba.h"
@@ -141,7 +140,7 @@ private slots:
             Pulsar(inicio->BotonContinuar());
             r = Activa<RVA03_3>();
             QVERIFY(r);
-            QCOMPARE(std::memcmp(&r->Estado(), &alInterrumpir, sizeof alInterrumpir), 0);
+            QVERIFY(r->Estado() == alInterrumpir);
         }
         QCOMPARE(Lineas(Ruta()), 1 + 104 * 21);
         QCOMPARE(r->BarraPeriodo()->text(), QStringLiteral(" AÑO: 5 - TRIMESTRE: 4"));

@@ -97,7 +97,9 @@ class TestTeclado : public QObject {
 
 private:
     // Each window as the student meets it, shown and active.
+    // As the menu opens them: a window closed is deleted (some leave that to their opener).
     QWidget* mostrar(QWidget* ventana) {
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->show();
         ventana->activateWindow();
         return QTest::qWaitForWindowActive(ventana) ? ventana : nullptr;
