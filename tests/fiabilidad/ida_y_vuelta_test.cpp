@@ -178,14 +178,12 @@ Fichero MusicaReabierta(const std::string& bytes) {
 // ".pos": counts, the names within them and each rating cell as the grid holds it (a digit, a
 // blank typed in the cell, nothing, or a longer text read from a file); a blank, which is no
 // rating, reopens as an empty cell.
-std::string DescribirPosicionamiento(int n, int m, const std::vector<std::string>& marcas,
-                                     const std::vector<std::string>& atributos,
-                                     const std::vector<std::vector<std::string>>& valoracion) {
-    std::string s = std::to_string(n) + "x" + std::to_string(m) + "|";
-    for (const std::string& t : marcas) s += t + "|";
-    for (size_t j = 0; j < atributos.size(); ++j) {
-        s += atributos[j] + ":";
-        for (const std::string& v : valoracion[j]) s += (v == " " ? "" : v) + ";";
+std::string DescribirPosicionamiento(const TablaPosicionamiento& t) {
+    std::string s = std::to_string(t.NumMarcas) + "x" + std::to_string(t.NumAtributos) + "|";
+    for (int i = 1; i <= t.NumMarcas; ++i) s += t.NombreMarca[size_t(i - 1)] + "|";
+    for (int j = 1; j <= t.NumAtributos; ++j) {
+        s += t.NombreAtributo[size_t(j - 1)] + ":";
+        for (int i = 1; i <= t.NumMarcas; ++i) s += (t.Celda(j, i) == " " ? "" : t.Celda(j, i)) + ";";
     }
     return s;
 }
@@ -198,16 +196,11 @@ Fichero PosicionamientoAleatorio(Azar& azar) {
     t.NumAtributos = Entero(azar, MinAtributos, MaxAtributos);
     for (std::string& nombre : t.NombreMarca) nombre = Texto(azar);
     for (std::string& nombre : t.NombreAtributo) nombre = Texto(azar);
-    for (int j = 0; j < t.NumAtributos; ++j) {
-        auto& fila = t.Valoracion.emplace_back();
+    t.Valoracion.resize(size_t(t.NumAtributos));
+    for (auto& fila : t.Valoracion)
         for (int i = 0; i < t.NumMarcas; ++i)
             fila.push_back(celdas[size_t(Entero(azar, 0, int(celdas.size()) - 1))]);
-    }
-    const std::vector<std::string> marcas(t.NombreMarca.begin(), t.NombreMarca.begin() + t.NumMarcas);
-    const std::vector<std::string> atributos(t.NombreAtributo.begin(),
-                                             t.NombreAtributo.begin() + t.NumAtributos);
-    return {EscribirPosicionamiento(t),
-            DescribirPosicionamiento(t.NumMarcas, t.NumAtributos, marcas, atributos, t.Valoracion)};
+    return {EscribirPosicionamiento(t), DescribirPosicionamiento(t)};
 }
 
 Fichero PosicionamientoReabierto(const std::string& bytes) {
@@ -219,8 +212,7 @@ Fichero PosicionamientoReabierto(const std::string& bytes) {
     std::copy(l.NombreMarca.begin(), l.NombreMarca.end(), t.NombreMarca.begin());
     std::copy(l.NombreAtributo.begin(), l.NombreAtributo.end(), t.NombreAtributo.begin());
     t.Valoracion = l.Valoracion;
-    return {EscribirPosicionamiento(t), DescribirPosicionamiento(l.NumMarcas, l.NumAtributos, l.NombreMarca,
-                                                                 l.NombreAtributo, l.Valoracion)};
+    return {EscribirPosicionamiento(t), DescribirPosicionamiento(t)};
 }
 
 // ".tab": the questionnaire within its counts and every answer code, a blank for an empty cell.
