@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/filtros.h"
 
 // A window with an editable 4 × 4 grid (one fixed row and column) and a text field after it.
@@ -38,13 +39,6 @@ static void Teclear(const QString& teclas) {
         else
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
     }
-}
-
-// The cell painted at a point of the grid, by whichever view paints it there.
-static QModelIndex CeldaVisible(Rejilla& g, QPoint punto) {
-    QWidget* hijo = g.childAt(punto);
-    auto* vista = hijo ? qobject_cast<QAbstractItemView*>(hijo->parentWidget()) : nullptr;
-    return vista ? vista->indexAt(hijo->mapFrom(&g, punto)) : QModelIndex();
 }
 
 static QPoint Celda(int fila, int col) { return {fila, col}; }
@@ -347,7 +341,7 @@ private slots:
         const QPoint origen = g.viewport()->geometry().topLeft();
         const int altoFijo = altoCabecera + 20 * (filasFijas - 1), anchoFijo = g.columnWidth(0);
         const auto visible = [&](int x, int y) {
-            const QModelIndex i = CeldaVisible(g, origen + QPoint(x, y));
+            const QModelIndex i = CeldaPintada(g, origen + QPoint(x, y));
             return Celda(i.row(), i.column());
         };
 
@@ -361,7 +355,7 @@ private slots:
         QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(99, 11));
         const QRect actual = g.visualRect(g.currentIndex()).translated(origen);
-        QCOMPARE(CeldaVisible(g, actual.center()), g.currentIndex());
+        QCOMPARE(CeldaPintada(g, actual.center()), g.currentIndex());
         QCOMPARE(visible(5, 5), Celda(0, 0));
         QCOMPARE(visible(anchoFijo + 5, 5).x(), 0);
         QCOMPARE(visible(5, actual.center().y() - origen.y()), Celda(99, 0));
