@@ -45,12 +45,11 @@ int CabenAlFinal(const QHeaderView* cabecera, int fijas, int extension) {
     return caben;
 }
 
-// The view's offset for the scroll bar's value; at the end the last section meets the far edge.
-int Desplazamiento(const QHeaderView* cabecera, int fijas, const QScrollBar* barra, int extension) {
-    const int valor = barra->value();
-    if (valor <= 0) return 0;
-    if (valor >= barra->maximum()) return std::max(0, cabecera->length() - extension);
-    return cabecera->sectionPosition(fijas + valor) - cabecera->sectionPosition(fijas);
+// The view's offset for the scroll bar's value: whole sections out of sight, so no sliver of one
+// shows beside the fixed ones.
+int Desplazamiento(const QHeaderView* cabecera, int fijas, const QScrollBar* barra) {
+    const int valor = std::min(barra->value(), cabecera->count() - fijas - 1);
+    return valor > 0 ? cabecera->sectionPosition(fijas + valor) - cabecera->sectionPosition(fijas) : 0;
 }
 
 // The value that brings the sections primera..ultima into sight, scrolling as little as needed.
@@ -79,6 +78,7 @@ public:
     explicit VistaFija(Rejilla* rejilla) : QTableView(rejilla), rejilla_(rejilla) {
         setModel(rejilla->model());
         setItemDelegate(rejilla->itemDelegate());
+        rejilla->itemDelegate()->disconnect(this);  // its editors belong to the grid
         horizontalHeader()->hide();
         verticalHeader()->hide();
         horizontalHeader()->setMinimumSectionSize(1);
@@ -95,6 +95,18 @@ public:
         setTextElideMode(Qt::ElideNone);
         setWordWrap(true);
         hide();
+        // Sections come in here after they have come in the grid.
+        for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
+            connect(cabecera, &QHeaderView::sectionCountChanged, this, &VistaFija::CopiarMedidas);
+    }
+
+    void CopiarMedidas() {
+        horizontalHeader()->setDefaultSectionSize(rejilla_->horizontalHeader()->defaultSectionSize());
+        verticalHeader()->setDefaultSectionSize(rejilla_->verticalHeader()->defaultSectionSize());
+        for (int col = 0; col < std::min(horizontalHeader()->count(), rejilla_->columnCount()); ++col)
+            setColumnWidth(col, rejilla_->columnWidth(col));
+        for (int fila = 0; fila < std::min(verticalHeader()->count(), rejilla_->rowCount()); ++fila)
+            setRowHeight(fila, rejilla_->rowHeight(fila));
     }
 
     void Desplazar(QPoint desplazamiento) {
@@ -121,9 +133,13 @@ protected:
     void wheelEvent(QWheelEvent* evento) override { QApplication::sendEvent(rejilla_->viewport(), evento); }
 
 private:
+    // The hidden scroll bars hold the offsets, which may go past the end of the cells.
     void Aplicar() {
-        horizontalScrollBar()->setValue(desplazamiento_.x());
-        verticalScrollBar()->setValue(desplazamiento_.y());
+        for (auto [barra, valor] : {std::pair{horizontalScrollBar(), desplazamiento_.x()},
+                                    std::pair{verticalScrollBar(), desplazamiento_.y()}}) {
+            barra->setMaximum(std::max(barra->maximum(), valor));
+            barra->setValue(valor);
+        }
     }
 
     Rejilla* rejilla_;
@@ -210,7 +226,7 @@ Rejilla::Rejilla(QWidget* padre) : QTableWidget(2, 2, padre) {
     setHorizontalScrollMode(ScrollPerItem);
     setVerticalScrollMode(ScrollPerItem);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(128, 128, 128); }"));
-    CopiarMedidas();
+    for (VistaFija* vista : fijas_) vista->CopiarMedidas();
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int ancho) {
         for (VistaFija* vista : fijas_) vista->setColumnWidth(col, ancho);
@@ -218,12 +234,11 @@ Rejilla::Rejilla(QWidget* padre) : QTableWidget(2, 2, padre) {
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int fila, int, int alto) {
         for (VistaFija* vista : fijas_) vista->setRowHeight(fila, alto);
     });
-    // After the view's own handling, which puts back its usual offsets.
+    // Once every view has taken in the new sections (touching a fixed view's sections before then
+    // would add them twice), and after the view's own handling, which puts back its usual offsets.
     for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
-        connect(cabecera, &QHeaderView::sectionCountChanged, this, [this] {
-            CopiarMedidas();
-            AjustarDesplazamiento();
-        });
+        connect(cabecera, &QHeaderView::sectionCountChanged, this, &Rejilla::AjustarDesplazamiento,
+                Qt::QueuedConnection);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int fila, int col, int, int) {
         if (fila >= 0 && col >= 0) emit CeldaCambiada(fila, col);
@@ -465,12 +480,9 @@ void Rejilla::scrollContentsBy(int dx, int dy) {
 
 void Rejilla::AjustarDesplazamiento() {
     QHeaderView *filas = verticalHeader(), *columnas = horizontalHeader();
-    const int y = filasFijas_ > 0
-                      ? Desplazamiento(filas, filasFijas_, verticalScrollBar(), viewport()->height())
-                      : filas->offset();
-    const int x = columnasFijas_ > 0
-                      ? Desplazamiento(columnas, columnasFijas_, horizontalScrollBar(), viewport()->width())
-                      : columnas->offset();
+    const int y = filasFijas_ > 0 ? Desplazamiento(filas, filasFijas_, verticalScrollBar()) : filas->offset();
+    const int x = columnasFijas_ > 0 ? Desplazamiento(columnas, columnasFijas_, horizontalScrollBar())
+                                     : columnas->offset();
     if (y != filas->offset() || x != columnas->offset()) {
         filas->setOffset(y);
         columnas->setOffset(x);
@@ -498,15 +510,6 @@ void Rejilla::ColocarFijas() {
         fijas_[i]->setGeometry(colocacion[i].Zona);
         fijas_[i]->Desplazar(colocacion[i].Desplazamiento);
         fijas_[i]->setVisible(colocacion[i].Visible);
-    }
-}
-
-void Rejilla::CopiarMedidas() {
-    for (VistaFija* vista : fijas_) {
-        vista->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-        vista->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-        for (int col = 0; col < columnCount(); ++col) vista->setColumnWidth(col, columnWidth(col));
-        for (int fila = 0; fila < rowCount(); ++fila) vista->setRowHeight(fila, rowHeight(fila));
     }
 }
 

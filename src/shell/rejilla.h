@@ -125,7 +125,6 @@ private:
     void AlCambiarFoco(QWidget* antes, QWidget* ahora);
     void AjustarDesplazamiento();
     void ColocarFijas();
-    void CopiarMedidas();
 
     int filasFijas_ = 1;
     int columnasFijas_ = 1;

@@ -327,6 +327,7 @@ private slots:
         QFETCH(int, altoCabecera);
         Ventana v;
         Rejilla& g = *v.rejilla;
+        g.hide();  // as windows fill a table before showing it
         g.FijarFilas(100);
         g.FijarColumnas(12);
         g.FijarFilasFijas(filasFijas);
@@ -334,6 +335,7 @@ private slots:
         g.FijarAltoFila(0, altoCabecera * 15);
         for (int c = 0; c < 12; ++c) g.FijarTexto(0, c, QString("C%1").arg(c));
         for (int f = 1; f < 100; ++f) g.FijarTexto(f, 0, QString::number(f));
+        g.show();
         QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
         g.FijarCeldaActual(filasFijas, 1);
         g.setFocus();
