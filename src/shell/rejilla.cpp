@@ -459,17 +459,21 @@ void Rejilla::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 // Along a direction with fixed sections, one step of the scroll bar per section past them, up to
-// where the last section comes into sight.
+// where the last section comes into sight; the view's own range may be shorter, so the value it
+// cut back is put back.
 void Rejilla::updateGeometries() {
+    const int valorFila = verticalScrollBar()->value(), valorCol = horizontalScrollBar()->value();
     QTableWidget::updateGeometries();
-    const auto rango = [](QScrollBar* barra, const QHeaderView* cabecera, int fijas, int extension) {
+    const auto rango = [](QScrollBar* barra, const QHeaderView* cabecera, int fijas, int extension,
+                          int valor) {
         if (fijas <= 0 || barra->maximum() == 0) return;
         const int caben = CabenAlFinal(cabecera, fijas, extension);
         barra->setRange(0, std::max(0, cabecera->count() - fijas - caben));
         barra->setPageStep(std::max(1, caben));
+        barra->setValue(valor);
     };
-    rango(verticalScrollBar(), verticalHeader(), filasFijas_, viewport()->height());
-    rango(horizontalScrollBar(), horizontalHeader(), columnasFijas_, viewport()->width());
+    rango(verticalScrollBar(), verticalHeader(), filasFijas_, viewport()->height(), valorFila);
+    rango(horizontalScrollBar(), horizontalHeader(), columnasFijas_, viewport()->width(), valorCol);
     AjustarDesplazamiento();
 }
 

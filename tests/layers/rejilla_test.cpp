@@ -356,6 +356,8 @@ private slots:
         // To the last cell with the keys: the header row and the row numbers are what is painted.
         QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(99, 11));
+        g.resize(g.width() - 1, g.height());  // the view lays itself out again, and again
+        g.resize(g.width() + 1, g.height());
         const QRect actual = g.visualRect(g.currentIndex()).translated(origen);
         QCOMPARE(CeldaPintada(g, actual.center()), g.currentIndex());
         QCOMPARE(visible(5, 5), Celda(0, 0));
