@@ -379,6 +379,13 @@ private slots:
         QCOMPARE(pulsada.first(), (QList<QVariant>{0, 11}));
         QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(99, 11));
         QCOMPARE(QApplication::focusWidget(), &g);
+        // The wheel over the header scrolls the cells, as over them.
+        const int valor = g.verticalScrollBar()->value();
+        QWheelEvent rueda(pintada->mapFrom(&g, cabecera), QCursor::pos(), {}, {0, 120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pintada, &rueda);
+        QVERIFY(g.verticalScrollBar()->value() < valor);
+        QCOMPARE(CeldaPintada(g, cabecera), g.model()->index(0, 11));
 
         // Back to the first cell past the fixed ones: the grid looks as it did.
         for (int i = 0; i < 10; ++i) QTest::keyClick(&g, Qt::Key_Left);
