@@ -284,6 +284,5 @@ void MEDPLAN2::Abrir() {
 void MEDPLAN2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, QString::fromUtf8(FiltroPlan));
     if (ruta.isEmpty()) return;
-    MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
-    GuardarAtomico(ruta.toStdString(), EscribirPlan(Datos()));
+    GuardarFichero(this, ruta, EscribirPlan(Datos()));
 }

@@ -504,8 +504,7 @@ void POSICI_2::Abrir() {
 void POSICI_2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroPosicionamiento));
     if (ruta.isEmpty()) return;
-    MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
-    GuardarAtomico(AUtf8(ruta), EscribirPosicionamiento(TablaActual()));
+    GuardarFichero(this, ruta, EscribirPosicionamiento(TablaActual()));
 }
 
 void POSICI_2::CargarDemostracion() {

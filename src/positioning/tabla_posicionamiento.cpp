@@ -143,12 +143,19 @@ std::string EscribirPosicionamiento(const TablaPosicionamiento& t) {
         std::replace(texto.begin(), texto.end(), '"', '\'');
         linea('"' + texto + '"');
     };
+    // A blank typed in a cell is no rating; the reader drops blanks around a value, so the line
+    // is written without them and a file saved again stays the same.
+    auto valoracion = [&linea](const std::string& celda) {
+        const size_t ini = celda.find_first_not_of(" \t");
+        linea(ini == std::string::npos ? std::string()
+                                       : celda.substr(ini, celda.find_last_not_of(" \t") + 1 - ini));
+    };
     linea(TextoImpreso(t.NumMarcas));
     linea(TextoImpreso(t.NumAtributos));
     for (int i = 1; i <= t.NumMarcas; ++i) nombre(t.NombreMarca[size_t(i - 1)]);
     for (int j = 1; j <= t.NumAtributos; ++j) {
         nombre(t.NombreAtributo[size_t(j - 1)]);
-        for (int i = 1; i <= t.NumMarcas; ++i) linea(t.Celda(j, i));
+        for (int i = 1; i <= t.NumMarcas; ++i) valoracion(t.Celda(j, i));
     }
     return s;
 }

@@ -76,10 +76,14 @@ bool GuardarFichero(QWidget* padre, const QString& ruta, const std::string& byte
         MostrarMensaje(padre, QStringLiteral("Fichero guardado como: ") + ruta);
         return true;
     }
-    MostrarMensaje(padre, QStringLiteral("No se ha podido guardar el fichero ") + ruta +
-                              QStringLiteral(". ") + CausaFalloGuardar(error) +
-                              QStringLiteral(" Si ya existía un fichero con ese nombre, no ha cambiado."));
+    MostrarMensaje(padre, MensajeNoGuardado(ruta, error));
     return false;
+}
+
+QString MensajeNoGuardado(const QString& ruta, int error) {
+    return QStringLiteral("No se ha podido guardar el fichero ") + ruta + QStringLiteral(". ") +
+           CausaFalloGuardar(error) +
+           QStringLiteral(" Si ya existía un fichero con ese nombre, no ha cambiado.");
 }
 
 QString FiltroQt(const QString& filtro) { return filtro.section(QLatin1Char('|'), 0, 0).trimmed(); }

@@ -29,6 +29,8 @@ QString PedirFicheroGuardar(QWidget* padre, const QString& filtro);
 // Saves `bytes` (GuardarAtomico) and tells the user: "Fichero guardado como: " and the path, or
 // why nothing was saved, the previous file being left as it was. True when saved.
 bool GuardarFichero(QWidget* padre, const QString& ruta, const std::string& bytes);
+// What the user is told when saving to `ruta` failed with `error` (an errno from GuardarAtomico).
+QString MensajeNoGuardado(const QString& ruta, int error);
 
 // The Qt form of a one-entry filter: the text before the bar ("Demanda  (*.dda)").
 QString FiltroQt(const QString& filtro);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,130 @@ Qt::Alignment ConVertical(Qt::Alignment alineacion) {
     return (alineacion & Qt::AlignVertical_Mask) ? alineacion : alineacion | Qt::AlignVCenter;
 }
 
+// Scrolling along one direction (rows or columns), in pixels of the view. The scroll bar's value
+// counts the sections past the fixed ones that are scrolled out of sight, so the first one still
+// in sight starts right after the fixed ones, which stay put.
+
+int Largo(const QHeaderView* cabecera, int desde, int hasta) {  // sections desde..hasta
+    return cabecera->sectionPosition(hasta) + cabecera->sectionSize(hasta) - cabecera->sectionPosition(desde);
+}
+
+int LargoFijo(const QHeaderView* cabecera, int fijas) {
+    fijas = std::min(fijas, cabecera->count());
+    return fijas > 0 ? Largo(cabecera, 0, fijas - 1) : 0;
+}
+
+// How many of the last sections fit whole in the room the fixed ones leave.
+int CabenAlFinal(const QHeaderView* cabecera, int fijas, int extension) {
+    const int libre = extension - LargoFijo(cabecera, fijas);
+    int caben = 0;
+    for (int i = cabecera->count() - 1, largo = 0; i >= fijas; --i, ++caben) {
+        largo += cabecera->sectionSize(i);
+        if (largo > libre) break;
+    }
+    return caben;
+}
+
+// The view's offset for the scroll bar's value: whole sections out of sight, so no sliver of one
+// shows beside the fixed ones.
+int Desplazamiento(const QHeaderView* cabecera, int fijas, const QScrollBar* barra) {
+    const int valor = std::min(barra->value(), cabecera->count() - fijas - 1);
+    return valor > 0 ? cabecera->sectionPosition(fijas + valor) - cabecera->sectionPosition(fijas) : 0;
+}
+
+// The value that brings the sections primera..ultima into sight, scrolling as little as needed.
+int ValorPara(const QHeaderView* cabecera, int fijas, int extension, int valor, int primera, int ultima,
+              QAbstractItemView::ScrollHint pista) {
+    if (primera < fijas) return valor;
+    const int libre = extension - LargoFijo(cabecera, fijas);
+    int largo = Largo(cabecera, primera, ultima);
+    if (pista == QAbstractItemView::PositionAtTop || primera < fijas + valor || largo > libre)
+        return primera - fijas;
+    if (pista != QAbstractItemView::PositionAtBottom && Largo(cabecera, fijas + valor, ultima) <= libre)
+        return valor;
+    int desde = primera;
+    while (desde > fijas && largo + cabecera->sectionSize(desde - 1) <= libre)
+        largo += cabecera->sectionSize(--desde);
+    return desde - fijas;
+}
+
 }  // namespace
+
+// The fixed rows, the fixed columns or their corner, painted over the grid's cells at the grid's
+// offsets, with the grid's model, delegate, sizes and spans. It never takes the focus: a click on
+// it acts as one on the grid's fixed cell, and the wheel scrolls the grid.
+class VistaFija : public QTableView {
+public:
+    explicit VistaFija(Rejilla* rejilla) : QTableView(rejilla), rejilla_(rejilla) {
+        setModel(rejilla->model());
+        setItemDelegate(rejilla->itemDelegate());
+        rejilla->itemDelegate()->disconnect(this);  // its editors belong to the grid
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        setFrameShape(NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setAutoScroll(false);
+        setTextElideMode(Qt::ElideNone);
+        setWordWrap(true);
+        hide();
+        // Sections come in here after they have come in the grid.
+        for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
+            connect(cabecera, &QHeaderView::sectionCountChanged, this, &VistaFija::CopiarMedidas);
+    }
+
+    void CopiarMedidas() {
+        horizontalHeader()->setDefaultSectionSize(rejilla_->horizontalHeader()->defaultSectionSize());
+        verticalHeader()->setDefaultSectionSize(rejilla_->verticalHeader()->defaultSectionSize());
+        for (int col = 0; col < std::min(horizontalHeader()->count(), rejilla_->columnCount()); ++col)
+            setColumnWidth(col, rejilla_->columnWidth(col));
+        for (int fila = 0; fila < std::min(verticalHeader()->count(), rejilla_->rowCount()); ++fila)
+            setRowHeight(fila, rejilla_->rowHeight(fila));
+    }
+
+    void Desplazar(QPoint desplazamiento) {
+        desplazamiento_ = desplazamiento;
+        Aplicar();
+    }
+
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
+protected:
+    // The view's own layout resets the scroll bars' ranges; the grid's offsets hold.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        Aplicar();
+    }
+    void mousePressEvent(QMouseEvent*) override { rejilla_->setFocus(Qt::MouseFocusReason); }
+    void mouseReleaseEvent(QMouseEvent* evento) override {
+        const QModelIndex indice = indexAt(evento->position().toPoint());
+        if (indice.isValid() && evento->button() == Qt::LeftButton)
+            emit rejilla_->CeldaPulsada(indice.row(), indice.column());
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent* evento) override { QApplication::sendEvent(rejilla_->viewport(), evento); }
+
+private:
+    // The hidden scroll bars hold the offsets, which may go past the end of the cells.
+    void Aplicar() {
+        for (auto [barra, valor] : {std::pair{horizontalScrollBar(), desplazamiento_.x()},
+                                    std::pair{verticalScrollBar(), desplazamiento_.y()}}) {
+            barra->setMaximum(std::max(barra->maximum(), valor));
+            barra->setValue(valor);
+        }
+    }
+
+    Rejilla* rejilla_;
+    QPoint desplazamiento_;
+};
 
 // Paints each cell with the grid's colours and alignment, and routes the editor's keys through
 // the grid's key filter.
@@ -76,10 +200,18 @@ private:
     Rejilla* rejilla_;
 };
 
-// QWidget's destructor still moves the focus away, when this grid is no longer a Rejilla.
-Rejilla::~Rejilla() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+// QWidget's destructor still moves the focus away and deletes the fixed views, when this grid is
+// no longer a Rejilla.
+Rejilla::~Rejilla() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    horizontalHeader()->disconnect(this);
+    verticalHeader()->disconnect(this);
+}
 
 Rejilla::Rejilla(QWidget* padre) : QTableWidget(2, 2, padre) {
+    // The fixed views first: any change below may already lay them out.
+    setItemDelegate(new DelegadoRejilla(this));
+    for (VistaFija*& vista : fijas_) vista = new VistaFija(this);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -91,8 +223,22 @@ Rejilla::Rejilla(QWidget* padre) : QTableWidget(2, 2, padre) {
     setTabKeyNavigation(false);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(true);
-    setItemDelegate(new DelegadoRejilla(this));
+    setHorizontalScrollMode(ScrollPerItem);
+    setVerticalScrollMode(ScrollPerItem);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(128, 128, 128); }"));
+    for (VistaFija* vista : fijas_) vista->CopiarMedidas();
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int ancho) {
+        for (VistaFija* vista : fijas_) vista->setColumnWidth(col, ancho);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int fila, int, int alto) {
+        for (VistaFija* vista : fijas_) vista->setRowHeight(fila, alto);
+    });
+    // Once every view has taken in the new sections (touching a fixed view's sections before then
+    // would add them twice), and after the view's own handling, which puts back its usual offsets.
+    for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
+        connect(cabecera, &QHeaderView::sectionCountChanged, this, &Rejilla::AjustarDesplazamiento,
+                Qt::QueuedConnection);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int fila, int col, int, int) {
         if (fila >= 0 && col >= 0) emit CeldaCambiada(fila, col);
@@ -115,11 +261,13 @@ void Rejilla::FijarColumnas(int columnas) {
 
 void Rejilla::FijarFilasFijas(int filas) {
     filasFijas_ = std::max(0, filas);
+    updateGeometries();
     viewport()->update();
 }
 
 void Rejilla::FijarColumnasFijas(int columnas) {
     columnasFijas_ = std::max(0, columnas);
+    updateGeometries();
     viewport()->update();
 }
 
@@ -251,6 +399,20 @@ void Rejilla::FijarCeldaActual(int fila, int col) {
 
 void Rejilla::MostrarCelda(int fila, int col) { scrollTo(model()->index(fila, col)); }
 
+// The view's own scrolling along the directions without fixed sections, ours along the others.
+void Rejilla::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+    if (!indice.isValid()) return;
+    const int valorFila = verticalScrollBar()->value(), valorCol = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(indice, pista);
+    const int fila = indice.row(), col = indice.column();
+    if (filasFijas_ > 0)
+        verticalScrollBar()->setValue(ValorPara(verticalHeader(), filasFijas_, viewport()->height(),
+                                                valorFila, fila, fila + rowSpan(fila, col) - 1, pista));
+    if (columnasFijas_ > 0)
+        horizontalScrollBar()->setValue(ValorPara(horizontalHeader(), columnasFijas_, viewport()->width(),
+                                                  valorCol, col, col + columnSpan(fila, col) - 1, pista));
+}
+
 void Rejilla::Editar() {
     if (!Editando()) edit(currentIndex(), AllEditTriggers, nullptr);
 }
@@ -294,6 +456,65 @@ void Rejilla::mouseReleaseEvent(QMouseEvent* evento) {
     const QModelIndex indice = indexAt(evento->position().toPoint());
     if (indice.isValid() && evento->button() == Qt::LeftButton)
         emit CeldaPulsada(indice.row(), indice.column());
+}
+
+// Along a direction with fixed sections, one step of the scroll bar per section past them, up to
+// where the last section comes into sight; the view's own range may be shorter, so the value it
+// cut back is put back.
+void Rejilla::updateGeometries() {
+    const int valorFila = verticalScrollBar()->value(), valorCol = horizontalScrollBar()->value();
+    QTableWidget::updateGeometries();
+    const auto rango = [](QScrollBar* barra, const QHeaderView* cabecera, int fijas, int extension,
+                          int valor) {
+        if (fijas <= 0 || barra->maximum() == 0) return;
+        const int caben = CabenAlFinal(cabecera, fijas, extension);
+        barra->setRange(0, std::max(0, cabecera->count() - fijas - caben));
+        barra->setPageStep(std::max(1, caben));
+        barra->setValue(valor);
+    };
+    rango(verticalScrollBar(), verticalHeader(), filasFijas_, viewport()->height(), valorFila);
+    rango(horizontalScrollBar(), horizontalHeader(), columnasFijas_, viewport()->width(), valorCol);
+    AjustarDesplazamiento();
+}
+
+void Rejilla::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    AjustarDesplazamiento();
+}
+
+void Rejilla::AjustarDesplazamiento() {
+    QHeaderView *filas = verticalHeader(), *columnas = horizontalHeader();
+    const int y = filasFijas_ > 0 ? Desplazamiento(filas, filasFijas_, verticalScrollBar()) : filas->offset();
+    const int x = columnasFijas_ > 0 ? Desplazamiento(columnas, columnasFijas_, horizontalScrollBar())
+                                     : columnas->offset();
+    if (y != filas->offset() || x != columnas->offset()) {
+        filas->setOffset(y);
+        columnas->setOffset(x);
+        viewport()->update();
+        updateEditorGeometries();
+    }
+    ColocarFijas();
+}
+
+// Each fixed view shows only while the cells it covers have scrolled away from under it.
+void Rejilla::ColocarFijas() {
+    const QRect zona = viewport()->geometry();
+    const int alto = std::min(LargoFijo(verticalHeader(), filasFijas_), zona.height());
+    const int ancho = std::min(LargoFijo(horizontalHeader(), columnasFijas_), zona.width());
+    const int x = horizontalHeader()->offset(), y = verticalHeader()->offset();
+    const bool arriba = alto > 0 && y != 0, izquierda = ancho > 0 && x != 0;
+    const struct {
+        QRect Zona;
+        QPoint Desplazamiento;
+        bool Visible;
+    } colocacion[] = {{{zona.topLeft(), QSize(zona.width(), alto)}, {x, 0}, arriba},
+                      {{zona.topLeft(), QSize(ancho, zona.height())}, {0, y}, izquierda},
+                      {{zona.topLeft(), QSize(ancho, alto)}, {0, 0}, arriba && izquierda}};
+    for (size_t i = 0; i < fijas_.size(); ++i) {
+        fijas_[i]->setGeometry(colocacion[i].Zona);
+        fijas_[i]->Desplazar(colocacion[i].Desplazamiento);
+        fijas_[i]->setVisible(colocacion[i].Visible);
+    }
 }
 
 QTableWidgetItem* Rejilla::Celda(int fila, int col) {
@@ -352,6 +573,11 @@ bool Rejilla::Combinada(int fila, int col) const {
 // across the merged rows among the cells that no column merge has taken.
 void Rejilla::Combinar() {
     clearSpans();
+    for (VistaFija* vista : fijas_) vista->clearSpans();
+    const auto abarcar = [this](int fila, int col, int filas, int columnas) {
+        setSpan(fila, col, filas, columnas);
+        for (VistaFija* vista : fijas_) vista->setSpan(fila, col, filas, columnas);
+    };
     std::set<std::pair<int, int>> tomadas;
     for (int col : columnasCombinadas_) {
         if (col < 0 || col >= columnCount()) continue;
@@ -360,7 +586,7 @@ void Rejilla::Combinar() {
             int fin = fila + 1;
             while (!texto.isEmpty() && fin < rowCount() && Texto(fin, col) == texto) ++fin;
             if (fin - fila > 1) {
-                setSpan(fila, col, fin - fila, 1);
+                abarcar(fila, col, fin - fila, 1);
                 for (int f = fila; f < fin; ++f) tomadas.insert({f, col});
             }
             fila = fin;
@@ -375,7 +601,7 @@ void Rejilla::Combinar() {
             if (libre(col))
                 while (!texto.isEmpty() && fin < columnCount() && libre(fin) && Texto(fila, fin) == texto)
                     ++fin;
-            if (fin - col > 1) setSpan(fila, col, 1, fin - col);
+            if (fin - col > 1) abarcar(fila, col, 1, fin - col);
             col = fin;
         }
     }

@@ -2,9 +2,12 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QTableWidget>
+#include <array>
 #include <functional>
 #include <set>
 #include <vector>
+
+class VistaFija;
 
 // A rectangle of cells, corners included; Rango(fila, col) is a single cell.
 struct Rango {
@@ -14,7 +17,10 @@ struct Rango {
 };
 
 // The cell grid of the exercises' tables. Fixed header rows and columns are the first rows and
-// columns of the grid itself (grey, never edited, scrolling with the cells). Sizes are in twips.
+// columns of the grid itself (grey, never edited). They stay in sight: the fixed rows at the top
+// while the rows scroll, the fixed columns at the left while the columns scroll, each moving with
+// the cells along the other direction. Scrolling goes by whole rows and columns, the first one
+// past the fixed ones coming right after them. Sizes are in twips.
 // Cell texts may hold line breaks (CR LF, CR or LF). Equal neighbouring texts merge in the rows
 // and columns where merging is switched on.
 //
@@ -81,6 +87,7 @@ public:
     QString TextoActual() const { return Texto(currentRow(), currentColumn()); }
     void FijarTextoActual(const QString& texto) { FijarTexto(currentRow(), currentColumn(), texto); }
     void MostrarCelda(int fila, int col);  // scrolls until the cell is visible
+    void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
 
     // The in-cell editor.
     void Editar();  // on the current cell, unless it is fixed
@@ -102,6 +109,8 @@ protected:
     void keyboardSearch(const QString&) override {}
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     friend class DelegadoRejilla;
@@ -114,6 +123,8 @@ private:
     bool Combinada(int fila, int col) const;
     void Combinar();
     void AlCambiarFoco(QWidget* antes, QWidget* ahora);
+    void AjustarDesplazamiento();
+    void ColocarFijas();
 
     int filasFijas_ = 1;
     int columnasFijas_ = 1;
@@ -123,4 +134,7 @@ private:
     std::set<int> columnasCombinadas_;
     QPersistentModelIndex celdaEditada_;
     std::function<int(int, int, int)> filtroTecla_;
+    // The fixed rows (across the top), the fixed columns (down the left) and their corner, painted
+    // over the cells once these scroll under them.
+    std::array<VistaFija*, 3> fijas_;
 };

@@ -61,8 +61,8 @@ Lectura CargarSimulacion(const std::string& ruta, EstadoSimulacion& e) {
     return LeerSimulacion(texto, e);
 }
 
-bool GuardarSimulacion(const std::string& ruta, const EstadoSimulacion& e) {
-    return GuardarAtomico(ruta, TextoSimulacion(e));
+bool GuardarSimulacion(const std::string& ruta, const EstadoSimulacion& e, int* error) {
+    return GuardarAtomico(ruta, TextoSimulacion(e), error);
 }
 
 const char* MensajeLectura(Lectura l) {

@@ -89,9 +89,10 @@ enum class Lectura { Correcta, Ilegible, Danada };
 Lectura LeerSimulacion(const std::string& texto, EstadoSimulacion& e);
 
 // The file on disk: CargarSimulacion reads it (Ilegible when it cannot be opened), and
-// GuardarSimulacion replaces it atomically, so a failed save keeps the previous file.
+// GuardarSimulacion replaces it atomically, so a failed save keeps the previous file (`error`,
+// when given, receives the errno of the failure).
 Lectura CargarSimulacion(const std::string& ruta, EstadoSimulacion& e);
-bool GuardarSimulacion(const std::string& ruta, const EstadoSimulacion& e);
+bool GuardarSimulacion(const std::string& ruta, const EstadoSimulacion& e, int* error = nullptr);
 
 // The messages for a file that cannot be continued.
 constexpr const char* MensajeSinSimulacion =
@@ -100,7 +101,3 @@ constexpr const char* MensajeSinSimulacion =
 constexpr const char* MensajeSimulacionDanada =
     "No se puede continuar: el fichero de la simulación anterior (RVA-03.DAT) está incompleto o dañado.";
 const char* MensajeLectura(Lectura l);
-// The message when the state cannot be written (the previous file stays as it was).
-constexpr const char* MensajeNoGuardada =
-    "No se ha podido guardar la simulación en el fichero RVA-03.DAT; el fichero anterior no se ha "
-    "modificado.";

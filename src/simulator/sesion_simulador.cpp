@@ -29,8 +29,9 @@ bool CargarParaContinuar(QWidget* padre, EstadoSimulacion& e) {
 }
 
 bool GuardarParaContinuar(QWidget* padre, const EstadoSimulacion& e) {
-    if (GuardarSimulacion(AUtf8(RutaSimulacion()), e)) return true;
-    MostrarMensaje(padre, DeUtf8(MensajeNoGuardada));
+    int error = 0;
+    if (GuardarSimulacion(AUtf8(RutaSimulacion()), e, &error)) return true;
+    MostrarMensaje(padre, MensajeNoGuardado(RutaSimulacion(), error));
     return false;
 }
 

@@ -391,12 +391,12 @@ void TABULA::Cargar(const BaseTabulacion& leida) {
 void TABULA::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroTabulacion));
     if (ruta.isEmpty()) return;
-    bool guardado = false;
+    std::string bytes;
     {
         RelojDeArena reloj;
-        guardado = GuardarAtomico(AUtf8(ruta), EscribirTabulacion(Base()));
+        bytes = EscribirTabulacion(Base());
     }
-    if (guardado) MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
+    GuardarFichero(this, ruta, bytes);
 }
 
 void TABULA::closeEvent(QCloseEvent* evento) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the window tests: finding the window a step opened, typing as a student does,
 // and clearing away the windows a test leaves behind.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -66,4 +67,12 @@ inline void CerrarVentanasVisibles() {
             if (w->isVisible()) w->close();
         QTest::qWait(1);
     }
+}
+
+// The cell painted at a point of a grid (in the grid's own coordinates), by whichever of its views
+// paints it there; invalid when none does.
+inline QModelIndex CeldaPintada(QWidget& rejilla, QPoint punto) {
+    QWidget* hijo = rejilla.childAt(punto);
+    auto* vista = hijo ? qobject_cast<QAbstractItemView*>(hijo->parentWidget()) : nullptr;
+    return vista ? vista->indexAt(hijo->mapFrom(&rejilla, punto)) : QModelIndex();
 }

@@ -408,6 +408,32 @@ private slots:
         QVERIFY(Dialogos::Mensajes().isEmpty());
     }
 
+    // At the last of 100 rows the header row still names the columns; in revenue mode, scrolled
+    // to the last column, the row numbers are still at the left.
+    void cabecerasALaVistaConCienObservaciones() {
+        auto w = AbrirVentana();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Rejilla* g = w->Tabla();
+        const auto pintado = [g](int x, int y) {
+            const QModelIndex i = CeldaPintada(*g, g->viewport()->geometry().topLeft() + QPoint(x, y));
+            return g->Texto(i.row(), i.column());
+        };
+        w->HScroll1()->setValue(100);
+        g->setFocus();
+        g->FijarCeldaActual(100, 2);
+        const QRect q = g->visualRect(g->currentIndex());
+        QCOMPARE(pintado(q.center().x(), 5), QStringLiteral("Demanda real\r\n(Q)"));
+        QCOMPARE(pintado(5, q.center().y()), QStringLiteral("100"));
+
+        QTest::mouseClick(w->OpcionIngresos(), Qt::LeftButton);
+        g->setFocus();
+        g->FijarCeldaActual(100, 5);
+        const QRect beneficios = g->visualRect(g->currentIndex());
+        QVERIFY(g->horizontalScrollBar()->value() > 0);
+        QCOMPARE(pintado(beneficios.center().x(), 5), QStringLiteral("Beneficios  (P - c)Q"));
+        QCOMPARE(pintado(5, beneficios.center().y()), QStringLiteral("100"));
+    }
+
     // The student's whole task with keys alone: five observations set with the bar, typed in,
     // a straight line fitted, the graph enlarged and restored, and Esc to leave.
     void conElTecladoDeLosDatosALaGrafica() {

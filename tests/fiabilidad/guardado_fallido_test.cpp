@@ -11,15 +11,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <functional>
 
+#include "comun/ventanas_prueba.h"
 #include "demand/analdem2.h"
+#include "media_plan/medplan2.h"
+#include "positioning/posici_2.h"
 #include "shell/dialogos.h"
 #include "shell/impres.h"
+#include "shell/spin.h"
+#include "simulator/rva03_1.h"
+#include "simulator/rva03_2.h"
+#include "simulator/sesion_simulador.h"
+#include "tabulation/tabula.h"
 #include "transport/transp2.h"
 
 namespace {
@@ -66,27 +76,42 @@ private:
     bool cambiado_ = false;
 };
 
-// A window that saves: opens it with something to save and gives its save button.
+// A window that saves: its file's name, and how to open it with something to save to `ruta`
+// (which the save dialog is also given) and reach its save button.
 struct Guardador {
-    const char* Nombre;
-    std::function<QPushButton*()> Abrir;
+    const char* Fichero;
+    std::function<QPushButton*(const QString& ruta)> Abrir;
 };
 
+template <class Ventana>
+QPushButton* Mostrar(Ventana* w) {
+    w->show();
+    return w->BotonGuardar();
+}
+
+// The decisions of a new simulation's first period, valid, ready to be accepted.
+QPushButton* DecisionesValidas(const QString& ruta) {
+    FijarRutaSimulacion(ruta);
+    AbrirSimulador();
+    InicioSimulador()->OpcionNueva()->setChecked(true);
+    RVA03_2* w = RVA03_2::Abrir(nullptr);
+    for (QLineEdit* caja : {w->Text1(0), w->Text1(1)}) caja->setText(QStringLiteral("10"));
+    w->Text2(0)->setText(QStringLiteral("1200"));
+    w->Text2(1)->setText(QStringLiteral("900"));
+    w->Text3()->setText(QStringLiteral("0"));
+    w->UD1()->FijarValor(1);
+    return w->BotonContinuar();
+}
+
 const Guardador Guardadores[] = {
-    {"dda",
-     [] {
-         auto* w = new ANALDEM2;
-         w->show();
-         return w->BotonGuardar();
-     }},
-    {"tte",
-     [] {
-         auto* w = new TRANSP2(true);
-         w->show();
-         return w->BotonGuardar();
-     }},
-    {"txt",
-     [] {
+    {"datos.dda", [](const QString&) { return Mostrar(new ANALDEM2); }},
+    {"datos.tte", [](const QString&) { return Mostrar(new TRANSP2(true)); }},
+    {"datos.tab", [](const QString&) { return Mostrar(new TABULA); }},
+    {"datos.pos", [](const QString&) { return Mostrar(new POSICI_2(true)); }},
+    {"datos.plm", [](const QString&) { return Mostrar(new MEDPLAN2(3)); }},
+    {"RVA-03.DAT", DecisionesValidas},
+    {"datos.txt",
+     [](const QString&) {
          Impres* w = Impres::Mostrar();
          w->FijarTexto(QStringLiteral("Informe del período\r\n1.200 €"));
          return w->BotonFichero();
@@ -104,8 +129,13 @@ class TestGuardadoFallido : public QObject {
 
 private slots:
     void initTestCase() { Dialogos::Capturar(); }
+    // The windows go, and so does whatever a row left on the small disk, even one that failed.
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+        BorrarVentanas();
+        if (CarpetaDiscoPequeno.isEmpty()) return;
+        for (const QFileInfo& f :
+             QDir(CarpetaDiscoPequeno).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            f.isDir() ? QDir(f.filePath()).removeRecursively() : QFile::remove(f.filePath());
     }
 
     void guardarFallidoAvisaYConservaElFichero_data() {
@@ -113,7 +143,7 @@ private slots:
         QTest::addColumn<Caso>("caso");
         QTest::addColumn<QString>("causa");
         for (int g = 0; g < int(std::size(Guardadores)); ++g) {
-            const QByteArray n = Guardadores[g].Nombre;
+            const QByteArray n = Guardadores[g].Fichero;
             QTest::newRow(n + " carpeta de solo lectura")
                 << g << CarpetaSoloLectura << QStringLiteral("No se puede escribir en esa carpeta.");
             QTest::newRow(n + " ruta que es una carpeta")
@@ -130,7 +160,7 @@ private slots:
         QString carpeta = temporal.path() + QStringLiteral("/trabajo");
         if (caso == DiscoLleno && !CarpetaDiscoPequeno.isEmpty()) carpeta = CarpetaDiscoPequeno;
         QDir().mkpath(carpeta);
-        const QString nombre = QStringLiteral("datos.") + QLatin1String(Guardadores[guardador].Nombre);
+        const QString nombre = QLatin1String(Guardadores[guardador].Fichero);
         // The previous file is the one saved to, or, when the path is a folder, a file inside it.
         const QString ruta = carpeta + QLatin1Char('/') + nombre;
         const QString anterior = caso == RutaEsCarpeta ? ruta + QStringLiteral("/dentro") : ruta;
@@ -141,7 +171,7 @@ private slots:
             f.write(Anterior);
         }
 
-        QPushButton* guardar = Guardadores[guardador].Abrir();
+        QPushButton* guardar = Guardadores[guardador].Abrir(ruta);
         Dialogos::Limpiar();
         Dialogos::SiguienteFichero(ruta);
         if (caso == CarpetaSoloLectura) {
@@ -182,7 +212,6 @@ private slots:
         // No temporary file is left behind.
         QDir dir(carpeta);
         QCOMPARE(dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{nombre});
-        if (carpeta == CarpetaDiscoPequeno) QFile::remove(ruta);
     }
 };
 

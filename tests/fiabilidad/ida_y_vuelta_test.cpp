@@ -2,6 +2,7 @@
 // again: the second file is byte for byte the first, and the state read is the state saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,10 +11,14 @@
 #include <string>
 
 #include "demand/datos_demanda.h"
+#include "media_plan/fichero_plan.h"
+#include "positioning/tabla_posicionamiento.h"
 #include "quiz/musica.h"
 #include "shell/formato.h"
 #include "shell/secuencial.h"
 #include "shell/valor_numerico.h"
+#include "simulator/estado_simulacion.h"
+#include "tabulation/base_tabulacion.h"
 #include "transport/datos_transporte.h"
 
 namespace {
@@ -43,6 +48,22 @@ std::string Nombre(Azar& azar) {
     for (int k = Entero(azar, 0, 30); k > 0; --k)
         n += piezas[size_t(Entero(azar, 0, int(piezas.size()) - 1))];
     return n + "x";
+}
+
+// A text typed in a box that turns a double quote into an apostrophe, as the windows whose
+// files quote their texts do.
+std::string Texto(Azar& azar) {
+    std::string t = Nombre(azar).substr(1);
+    std::replace(t.begin(), t.end(), '"', '\'');
+    if (Entero(azar, 0, 9) == 0) t = " " + t + " ";
+    return Entero(azar, 0, 9) == 0 ? std::string() : t;
+}
+
+// A whole number of up to 15 digits, as a digits-only box holds it.
+double Cifras(Azar& azar) {
+    long long tope = 9;
+    for (int d = Entero(azar, 1, 15); d > 1; --d) tope = tope * 10 + 9;
+    return double(std::uniform_int_distribution<long long>(0, tope)(azar));
 }
 
 // One written format: a random content's file and a description of that content; then, from a
@@ -154,9 +175,149 @@ Fichero MusicaReabierta(const std::string& bytes) {
     return {TextoMusica(v), std::to_string(v)};
 }
 
+// ".pos": counts, the names within them and each rating cell as the grid holds it (a digit, a
+// blank typed in the cell, nothing, or a longer text read from a file); a blank, which is no
+// rating, reopens as an empty cell.
+std::string DescribirPosicionamiento(const TablaPosicionamiento& t) {
+    std::string s = std::to_string(t.NumMarcas) + "x" + std::to_string(t.NumAtributos) + "|";
+    for (int i = 1; i <= t.NumMarcas; ++i) s += t.NombreMarca[size_t(i - 1)] + "|";
+    for (int j = 1; j <= t.NumAtributos; ++j) {
+        s += t.NombreAtributo[size_t(j - 1)] + ":";
+        for (int i = 1; i <= t.NumMarcas; ++i) s += (t.Celda(j, i) == " " ? "" : t.Celda(j, i)) + ";";
+    }
+    return s;
+}
+
+Fichero PosicionamientoAleatorio(Azar& azar) {
+    static const std::vector<std::string> celdas = {"",  "1", "2", "3", "4", "5",
+                                                    "6", "7", "8", "9", " ", "10"};
+    TablaPosicionamiento t;
+    t.NumMarcas = Entero(azar, MinMarcas, MaxMarcas);
+    t.NumAtributos = Entero(azar, MinAtributos, MaxAtributos);
+    for (std::string& nombre : t.NombreMarca) nombre = Texto(azar);
+    for (std::string& nombre : t.NombreAtributo) nombre = Texto(azar);
+    t.Valoracion.resize(size_t(t.NumAtributos));
+    for (auto& fila : t.Valoracion)
+        for (int i = 0; i < t.NumMarcas; ++i)
+            fila.push_back(celdas[size_t(Entero(azar, 0, int(celdas.size()) - 1))]);
+    return {EscribirPosicionamiento(t), DescribirPosicionamiento(t)};
+}
+
+Fichero PosicionamientoReabierto(const std::string& bytes) {
+    const LecturaPosicionamiento l = LeerPosicionamiento(bytes);
+    EXPECT_TRUE(l.Completa);
+    TablaPosicionamiento t;
+    t.NumMarcas = l.NumMarcas;
+    t.NumAtributos = l.NumAtributos;
+    std::copy(l.NombreMarca.begin(), l.NombreMarca.end(), t.NombreMarca.begin());
+    std::copy(l.NombreAtributo.begin(), l.NombreAtributo.end(), t.NombreAtributo.begin());
+    t.Valoracion = l.Valoracion;
+    return {EscribirPosicionamiento(t), DescribirPosicionamiento(t)};
+}
+
+// ".tab": the questionnaire within its counts and every answer code, a blank for an empty cell.
+std::string DescribirTabulacion(const BaseTabulacion& b) {
+    std::string s = std::to_string(b.NumVariables) + "x" + std::to_string(b.NumCasos) + "|";
+    for (int q = 1; q <= b.NumVariables; ++q) {
+        s += b.Pregunta(q) + ":" + std::to_string(b.Respuestas(q)) + ":";
+        for (int k = 1; k <= b.Respuestas(q); ++k) s += b.Respuesta(k, q) + ";";
+    }
+    for (int c = 1; c <= b.NumCasos; ++c) {
+        s += '|';
+        for (int v = 1; v <= b.NumVariables; ++v) s += b.Codigo(c, v);
+    }
+    return s;
+}
+
+Fichero TabulacionAleatoria(Azar& azar) {
+    BaseTabulacion b;
+    b.NumVariables = Entero(azar, 0, MaxVariables);
+    b.NumCasos = Entero(azar, 0, 3) == 0 ? Entero(azar, 0, MaxCasos) : Entero(azar, 0, 30);
+    for (int q = 1; q <= MaxVariables; ++q) {
+        b.Pregunta(q) = Texto(azar);
+        b.NumRespuestas[size_t(q)] = Entero(azar, MinRespuestas, MaxRespuestas);
+        for (int k = 1; k <= MaxRespuestas; ++k) b.Respuesta(k, q) = Texto(azar);
+    }
+    // Any digit may be typed, even above the question's count of answers; a case may stop early.
+    for (int c = 1; c <= b.NumCasos; ++c) {
+        std::string& linea = b.Casos.emplace_back();
+        for (int v = Entero(azar, 0, b.NumVariables); v > 0; --v)
+            linea += Entero(azar, 0, 4) == 0 ? ' ' : char('0' + Entero(azar, 1, 9));
+    }
+    return {EscribirTabulacion(b), DescribirTabulacion(b)};
+}
+
+Fichero TabulacionReabierta(const std::string& bytes) {
+    const LecturaTabulacion l = LeerTabulacion(bytes);
+    EXPECT_TRUE(l.Completa) << l.Error;
+    return {EscribirTabulacion(l.Base), DescribirTabulacion(l.Base)};
+}
+
+// ".plm": the count, the budget and four whole numbers a medium.
+std::string DescribirPlan(const DatosPlan& d) {
+    std::vector<double> valores = {double(d.Medios.size()), d.Presupuesto};
+    for (const Medio& m : d.Medios)
+        valores.insert(valores.end(), {m.Audiencia, m.CosteInsercion, m.MinInserciones, m.MaxInserciones});
+    return Describir(valores);
+}
+
+Fichero PlanAleatorio(Azar& azar) {
+    DatosPlan d;
+    d.Presupuesto = Cifras(azar);
+    for (int j = Entero(azar, MinMedios, MaxMedios); j > 0; --j)
+        d.Medios.push_back({Cifras(azar), Cifras(azar), Cifras(azar), Cifras(azar)});
+    return {EscribirPlan(d), DescribirPlan(d)};
+}
+
+Fichero PlanReabierto(const std::string& bytes) {
+    const LecturaPlan l = LeerPlan(bytes);
+    EXPECT_EQ(l.Leidos, 1 + 4 * l.NumMedios);
+    return {EscribirPlan(l.Datos), DescribirPlan(l.Datos)};
+}
+
+// "RVA-03.DAT": the period and every table, all 21 periods (those after it are zero).
+std::string DescribirSimulacion(const EstadoSimulacion& e) {
+    std::string s = std::to_string(e.Periodo) + "|" +
+                    Describir(std::vector<double>(std::begin(e.IndiceReal), std::end(e.IndiceReal))) +
+                    Describir(std::vector<double>(std::begin(e.IndiceEstimado), std::end(e.IndiceEstimado)));
+    for (const auto& empresa : e.Decisiones)
+        for (const auto& slot : empresa)
+            for (int32_t d : slot) s += std::to_string(d) + ';';
+    for (const auto& empresa : e.Resultados)
+        for (const auto& slot : empresa)
+            s += Describir(std::vector<double>(std::begin(slot), std::end(slot)));
+    return s;
+}
+
+Fichero SimulacionAleatoria(Azar& azar) {
+    EstadoSimulacion e;
+    e.Periodo = int16_t(Entero(azar, 1, MaxPeriodos));
+    for (int k = 0; k <= e.Periodo; ++k) {
+        e.IndiceReal[k] = k == 0 ? 100 : Numero(azar);
+        e.IndiceEstimado[k] = k == 0 ? 100 : Numero(azar);
+        for (int c = 1; c <= NumEmpresas; ++c) {
+            for (int s = 1; s <= NumDecisiones; ++s)
+                e.Decisiones[c][s][k] = std::uniform_int_distribution<int32_t>(INT32_MIN, INT32_MAX)(azar);
+            for (int s = 1; s <= NumResultados; ++s)
+                e.Resultados[c][s][k] = Entero(azar, 0, 4) ? Numero(azar) : 0;
+        }
+    }
+    return {TextoSimulacion(e), DescribirSimulacion(e)};
+}
+
+Fichero SimulacionReabierta(const std::string& bytes) {
+    EstadoSimulacion e;
+    EXPECT_EQ(LeerSimulacion(bytes, e), Lectura::Correcta);
+    return {TextoSimulacion(e), DescribirSimulacion(e)};
+}
+
 const Formato Formatos[] = {
     {"dda", DemandaAleatoria, DemandaReabierta},
     {"tte", TransporteAleatorio, TransporteReabierto},
+    {"pos", PosicionamientoAleatorio, PosicionamientoReabierto},
+    {"tab", TabulacionAleatoria, TabulacionReabierta},
+    {"plm", PlanAleatorio, PlanReabierto},
+    {"RVA_03_DAT", SimulacionAleatoria, SimulacionReabierta},
     {"MUS_DAT", MusicaAleatoria, MusicaReabierta},
 };
 

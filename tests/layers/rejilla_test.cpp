@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "comun/ventanas_prueba.h"
 #include "shell/filtros.h"
 
 // A window with an editable 4 × 4 grid (one fixed row and column) and a text field after it.
@@ -38,6 +40,8 @@ static void Teclear(const QString& teclas) {
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
     }
 }
+
+static QPoint Celda(int fila, int col) { return {fila, col}; }
 
 static int Filtrar(const QString& filtro, int codigo) {
     if (filtro == "decimal") return FiltroDecimal(codigo);
@@ -308,6 +312,86 @@ private slots:
         QCOMPARE(g.Texto(5, 1), QString());
         QCOMPARE(g.ColorFondo(5, 1), QColor(Qt::white));
         QVERIFY(!g.Negrita(0, 4));
+    }
+
+    // A long table, scrolled to its last cell and back as a user does: the fixed rows stay at the
+    // top and the fixed column at the left, each scrolling along with the cells the other way.
+    void cabecerasFijasSeQuedanALaVista_data() {
+        QTest::addColumn<int>("filasFijas");
+        QTest::addColumn<int>("altoCabecera");  // pixels of row 0; the other rows are 20
+        QTest::newRow("una fila fija") << 1 << 20;
+        QTest::newRow("dos filas fijas, la primera alta") << 2 << 50;
+    }
+    void cabecerasFijasSeQuedanALaVista() {
+        QFETCH(int, filasFijas);
+        QFETCH(int, altoCabecera);
+        Ventana v;
+        Rejilla& g = *v.rejilla;
+        g.hide();  // as windows fill a table before showing it
+        g.FijarFilas(100);
+        g.FijarColumnas(12);
+        g.FijarFilasFijas(filasFijas);
+        g.FijarAltoFilas(300);
+        g.FijarAltoFila(0, altoCabecera * 15);
+        for (int c = 0; c < 12; ++c) g.FijarTexto(0, c, QString("C%1").arg(c));
+        for (int f = 1; f < 100; ++f) g.FijarTexto(f, 0, QString::number(f));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+        g.FijarCeldaActual(filasFijas, 1);
+        g.setFocus();
+        const QImage antes = g.grab().toImage();
+        const QPoint origen = g.viewport()->geometry().topLeft();
+        const int altoFijo = altoCabecera + 20 * (filasFijas - 1), anchoFijo = g.columnWidth(0);
+        const auto visible = [&](int x, int y) {
+            const QModelIndex i = CeldaPintada(g, origen + QPoint(x, y));
+            return Celda(i.row(), i.column());
+        };
+
+        // One step down: the first row past the fixed ones comes right after them.
+        g.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(visible(anchoFijo + 5, 5), Celda(0, 1));
+        QCOMPARE(visible(anchoFijo + 5, altoFijo + 1), Celda(filasFijas + 1, 1));
+        QCOMPARE(visible(anchoFijo + 5, altoFijo + 21), Celda(filasFijas + 2, 1));
+
+        // To the last cell with the keys: the header row and the row numbers are what is painted.
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(99, 11));
+        g.resize(g.width() - 1, g.height());  // the view lays itself out again, and again
+        g.resize(g.width() + 1, g.height());
+        const QRect actual = g.visualRect(g.currentIndex()).translated(origen);
+        QCOMPARE(CeldaPintada(g, actual.center()), g.currentIndex());
+        QCOMPARE(visible(5, 5), Celda(0, 0));
+        QCOMPARE(visible(anchoFijo + 5, 5).x(), 0);
+        QCOMPARE(visible(5, actual.center().y() - origen.y()), Celda(99, 0));
+        QCOMPARE(visible(actual.center().x() - origen.x(), 5), Celda(0, 11));
+        const QImage despues = g.grab().toImage();
+        QCOMPARE(despues.pixelColor(origen + QPoint(actual.center().x() - origen.x(), 3)),
+                 QColor(192, 192, 192));
+        QCOMPARE(despues.pixelColor(origen + QPoint(3, actual.center().y() - origen.y())),
+                 QColor(192, 192, 192));
+
+        // A click on a header cell still there: the same notice, the current cell kept.
+        QSignalSpy pulsada(&g, &Rejilla::CeldaPulsada);
+        const QPoint cabecera = origen + QPoint(actual.center().x() - origen.x(), 5);
+        QWidget* pintada = g.childAt(cabecera);
+        QTest::mouseClick(pintada, Qt::LeftButton, {}, pintada->mapFrom(&g, cabecera));
+        QCOMPARE(pulsada.count(), 1);
+        QCOMPARE(pulsada.first(), (QList<QVariant>{0, 11}));
+        QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(99, 11));
+        QCOMPARE(QApplication::focusWidget(), &g);
+        // The wheel over the header scrolls the cells, as over them.
+        const int valor = g.verticalScrollBar()->value();
+        QWheelEvent rueda(pintada->mapFrom(&g, cabecera), QCursor::pos(), {}, {0, 120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pintada, &rueda);
+        QVERIFY(g.verticalScrollBar()->value() < valor);
+        QCOMPARE(CeldaPintada(g, cabecera), g.model()->index(0, 11));
+
+        // Back to the first cell past the fixed ones: the grid looks as it did.
+        for (int i = 0; i < 10; ++i) QTest::keyClick(&g, Qt::Key_Left);
+        for (int i = 0; i < 100; ++i) QTest::keyClick(&g, Qt::Key_Up);
+        QCOMPARE(Celda(g.FilaActual(), g.ColumnaActual()), Celda(filasFijas, 1));
+        QCOMPARE(g.grab().toImage(), antes);
     }
 
     void fueraDeLaRejillaNoPasaNada() {
