@@ -11,6 +11,16 @@ if(TALVERA_CHECK)
   add_link_options(${TALVERA_SANITIZERS})
 endif()
 
+# talvera_motor_web(tests...): tests that load the web engine. Its own code leaves objects unfreed
+# (cmake/motor_web.supp) and frees some with a size that does not match their type; none of that
+# is ours, so the sanitized build passes over both there.
+function(talvera_motor_web)
+  if(TALVERA_CHECK)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0;LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/cmake/motor_web.supp")
+  endif()
+endfunction()
+
 # talvera_fuzz(nombre harness.cpp LIBS libs... SEMILLAS files-or-folders... [DEPENDS targets...]
 # [LARGO bytes]): build-check/fuzz-<nombre>, a libFuzzer program over one reader; its seeds (paths
 # relative to the source or build folder, DEPENDS naming the targets that make them) are copied
