@@ -436,10 +436,14 @@ void Rejilla::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pi
     if (celda.isValid()) emit FinEdicion(celda.row(), celda.column());
 }
 
+// A key never makes a fixed cell current: a move that would land on one stops at the first cell
+// past the fixed rows and columns (so Home, Ctrl+Home and Page Up reach the first data cells).
 QModelIndex Rejilla::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) {
     const QModelIndex destino = QTableWidget::moveCursor(accion, modificadores);
-    if (destino.isValid() && EsFija(destino.row(), destino.column())) return currentIndex();
-    return destino;
+    if (!destino.isValid() || !EsFija(destino.row(), destino.column())) return destino;
+    const QModelIndex dentro =
+        model()->index(std::max(destino.row(), filasFijas_), std::max(destino.column(), columnasFijas_));
+    return dentro.isValid() ? dentro : currentIndex();
 }
 
 void Rejilla::mousePressEvent(QMouseEvent* evento) {

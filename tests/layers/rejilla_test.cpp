@@ -171,6 +171,27 @@ private slots:
         QCOMPARE(v.rejilla->ColumnaActual(), 1);
     }
 
+    // A key whose target is a fixed cell stops at the first cell past the fixed rows and columns.
+    void teclasHaciaCeldasFijasParanEnLaPrimeraLibre_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificador");
+        QTest::addColumn<QPoint>("destino");
+        QTest::newRow("Inicio") << int(Qt::Key_Home) << int(Qt::NoModifier) << Celda(3, 1);
+        QTest::newRow("Ctrl+Inicio") << int(Qt::Key_Home) << int(Qt::ControlModifier) << Celda(1, 1);
+        QTest::newRow("Re Pág") << int(Qt::Key_PageUp) << int(Qt::NoModifier) << Celda(1, 3);
+    }
+    void teclasHaciaCeldasFijasParanEnLaPrimeraLibre() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificador);
+        QFETCH(QPoint, destino);
+        Ventana v;
+        QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+        v.rejilla->FijarCeldaActual(3, 3);
+        v.rejilla->setFocus();
+        QTest::keyClick(v.rejilla, Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        QCOMPARE(Celda(v.rejilla->FilaActual(), v.rejilla->ColumnaActual()), destino);
+    }
+
     // The windows open the editor as soon as a cell becomes current.
     void pulsarUnaCeldaLaHaceActualYAvisa() {
         QStringList avisos;
