@@ -49,6 +49,9 @@ POSICION::POSICION()
 
     auto* panel = Colocar(new QGroupBox(QStringLiteral(" OPCIONES "), this), 2280, 2760, 4440, 1260);
     panel->setFont(QFont(sans, 9, QFont::Bold));
+    QPalette claro = panel->palette();  // white option circles, which the window's cyan would hide
+    claro.setColor(QPalette::Base, Qt::white);
+    panel->setPalette(claro);
     option1_[0] =
         Colocar(new QRadioButton(QStringLiteral("Caso de demostración"), panel), 300, 330, 3900, 360);
     option1_[1] =
