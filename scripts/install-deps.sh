@@ -4,8 +4,8 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-charts-dev qt6-svg-dev
-  qt6-translations-l10n libfluidsynth-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libeigen3-dev ccache
-  gstreamer1.0-plugins-good xvfb xdotool imagemagick poppler-utils python3
+  qt6-translations-l10n libfluidsynth-dev timgm6mb-soundfont libgtest-dev libbenchmark-dev libeigen3-dev libgmp-dev libboost-dev ccache
+  gstreamer1.0-plugins-good xvfb openbox xdotool imagemagick poppler-utils python3
   fonts-dejavu-core fonts-liberation locales libxcb1-dev desktop-file-utils appstream clang libclang-rt-14-dev
 )
 faltan=()
