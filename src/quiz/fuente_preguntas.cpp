@@ -238,6 +238,58 @@ void ComprobarPosiciones(const std::vector<RegistroCapitulo>& capitulos, std::ve
                           std::to_string(maximo) + ")");
 }
 
+// An explanation tied to an answer (", porque …"); the comma keeps out answers that are reasons.
+bool Justificada(const std::string& respuesta) {
+    std::string texto = respuesta;
+    for (char& c : texto) c = (char)std::tolower((unsigned char)c);
+    for (const char* nexo : {", porque", ", ya que", ", puesto que"})
+        if (texto.find(nexo) != std::string::npos) return true;
+    return false;
+}
+
+bool ConPalabraAbsoluta(const std::string& respuesta) {
+    static const char* const Absolutas[] = {"siempre", "nunca",   "jamas",      "unico",         "unica",
+                                            "unicos",  "unicas",  "unicamente", "todos",         "todas",
+                                            "ningun",  "ninguno", "ninguna",    "exclusivamente"};
+    const std::string texto = " " + TextoComparable(respuesta) + " ";
+    for (const char* palabra : Absolutas)
+        if (texto.find(" " + std::string(palabra) + " ") != std::string::npos) return true;
+    return false;
+}
+
+// Two cues of wording that point to an answer without knowing the subject:
+// - an explanation that only one option of a question carries makes that option stand out, so
+//   none is allowed;
+// - absolute words ("siempre", "único", "todos"…) that sit mostly in wrong answers teach students
+//   to discard them: a word with no bias is in a correct answer one time in four, and the correct
+//   answers must hold at least one in six (rounded down) and at most one in two (rounded up) of
+//   the answers with an absolute word.
+void ComprobarPistas(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
+    int conAbsoluta = 0, correctasConAbsoluta = 0;
+    for (size_t c = 1; c <= capitulos.size(); ++c)
+        for (int q = 1; q <= PreguntasPorCapitulo; ++q) {
+            const RegistroCapitulo& r = capitulos[c - 1];
+            int justificadas = 0;
+            for (int a = 1; a <= 4; ++a) {
+                const std::string& respuesta = r.Respuesta[IndiceRespuesta(q, a)];
+                justificadas += Justificada(respuesta);
+                if (!ConPalabraAbsoluta(respuesta)) continue;
+                ++conAbsoluta;
+                correctasConAbsoluta += a == r.Correcta[q - 1];
+            }
+            if (justificadas == 1)
+                errores.push_back(
+                    "capítulo " + std::to_string(c) + ", pregunta " + std::to_string(q) +
+                    ": solo una respuesta lleva una justificación («, porque…»), que la delata");
+        }
+    const int minimo = conAbsoluta / 6, maximo = (conAbsoluta + 1) / 2;
+    if (correctasConAbsoluta < minimo || correctasConAbsoluta > maximo)
+        errores.push_back(
+            "respuestas con palabras absolutas («siempre», «único», «todos»…): " +
+            std::to_string(conAbsoluta) + ", de ellas correctas: " + std::to_string(correctasConAbsoluta) +
+            " (deben ser entre " + std::to_string(minimo) + " y " + std::to_string(maximo) + ")");
+}
+
 }  // namespace
 
 bool ComprobarBanco(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores) {
@@ -245,5 +297,6 @@ bool ComprobarBanco(const std::vector<RegistroCapitulo>& capitulos, std::vector<
     ComprobarRepetidas(capitulos, errores);
     ComprobarLargos(capitulos, errores);
     ComprobarPosiciones(capitulos, errores);
+    ComprobarPistas(capitulos, errores);
     return errores.size() == antes;
 }

@@ -24,5 +24,8 @@ constexpr int AciertosParaAprobar = 5;
 //   chapter can always choosing a longest answer reach the pass mark;
 // - no chapter can be passed by always giving the same answer number, no two chapters share the
 //   sequence of correct answers, and at most a quarter of the chapters have questions 1 to 4
-//   answered by the four positions in some order.
+//   answered by the four positions in some order;
+// - no question has an explanation («, porque…») in one of its answers only, and the correct
+//   answers hold between a sixth and a half of the answers with an absolute word («siempre»,
+//   «único», «todos»…), where a word with no bias would give a quarter.
 bool ComprobarBanco(const std::vector<RegistroCapitulo>& capitulos, std::vector<std::string>& errores);

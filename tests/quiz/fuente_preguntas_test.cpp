@@ -135,6 +135,18 @@ void Correcta(RegistroCapitulo& r, int q, const std::string& texto) {
     r.Respuesta[IndiceRespuesta(q, r.Correcta[q - 1])] = texto;
 }
 
+// Answer `a` of question q counted from the correct one: 0 is the correct answer, 1 to 3 the others.
+std::string& Opcion(RegistroCapitulo& r, int q, int a) {
+    return r.Respuesta[IndiceRespuesta(q, (r.Correcta[q - 1] - 1 + a) % 4 + 1)];
+}
+
+// Puts an absolute word in the correct answers of `correctas` questions and in one wrong answer
+// of `otras` questions, spread over the chapters.
+void Absolutas(std::vector<RegistroCapitulo>& b, int correctas, int otras) {
+    for (int i = 0; i < correctas + otras; ++i)
+        Opcion(b[i % 8], i / 8 + 1, i < correctas ? 0 : 2) = i < correctas ? "Sí, siempre." : "Nunca más.";
+}
+
 TEST(ComprobarBanco, RechazaLoQueDelataLaRespuesta) {
     struct Caso {
         const char* Nombre;
@@ -153,7 +165,7 @@ TEST(ComprobarBanco, RechazaLoQueDelataLaRespuesta) {
          {"capítulo 5, pregunta 3: casi igual que la pregunta 8 del capítulo 2"}},
         {"la más larga, empates incluidos, aprueba un capítulo",
          [](std::vector<RegistroCapitulo>& b) {
-             for (int q = 1; q <= 4; ++q) Correcta(b[2], q, "La respuesta más larga de todas.");
+             for (int q = 1; q <= 4; ++q) Correcta(b[2], q, "La respuesta más larga con diferencia.");
              Correcta(b[2], 5, "Otra respuesta.");
          },
          {"capítulo 3: la respuesta correcta es una de las más largas en 5 preguntas; quien elija siempre "
@@ -161,7 +173,7 @@ TEST(ComprobarBanco, RechazaLoQueDelataLaRespuesta) {
         {"la más larga en más de un tercio del banco",
          [](std::vector<RegistroCapitulo>& b) {
              for (RegistroCapitulo& r : b)
-                 for (int q = 1; q <= 4; ++q) Correcta(r, q, "La respuesta más larga de todas.");
+                 for (int q = 1; q <= 4; ++q) Correcta(r, q, "La respuesta más larga con diferencia.");
          },
          {"la respuesta correcta es la más larga en 32 de 80 preguntas (máximo 26)"}},
         {"dos capítulos con las mismas claves",
@@ -174,6 +186,29 @@ TEST(ComprobarBanco, RechazaLoQueDelataLaRespuesta) {
          [](std::vector<RegistroCapitulo>& b) { b[0].Correcta = {2, 1, 4, 3, 1, 2, 3, 4, 1, 2}; },
          {"las preguntas 1 a 4 tienen por respuestas correctas las cuatro posiciones en 3 capítulos (máximo "
           "2)"}},
+        {"una sola respuesta con justificación",
+         [](std::vector<RegistroCapitulo>& b) {
+             Opcion(b[3], 6, 2) = "Otra, porque sí.";
+             Opcion(b[4], 2, 0) = "Sí, ya que es así.";
+         },
+         {"capítulo 4, pregunta 6: solo una respuesta lleva una justificación («, porque…»), que la delata",
+          "capítulo 5, pregunta 2: solo una respuesta lleva una justificación («, porque…»), que la delata"}},
+        {"justificación en todas las respuestas y razones sin coma",
+         [](std::vector<RegistroCapitulo>& b) {
+             for (int a = 0; a < 4; ++a) Opcion(b[3], 6, a) = "Sí, porque " + std::to_string(a) + ".";
+             Opcion(b[4], 2, 1) = "Porque lo dice la ley.";
+         },
+         {}},
+        {"absolutas en un sexto de las respuestas correctas", [](auto& b) { Absolutas(b, 2, 10); }, {}},
+        {"absolutas casi solo en las incorrectas",
+         [](auto& b) { Absolutas(b, 1, 11); },
+         {"respuestas con palabras absolutas («siempre», «único», «todos»…): 12, de ellas correctas: 1 "
+          "(deben "
+          "ser entre 2 y 6)"}},
+        {"absolutas sobre todo en las correctas",
+         [](auto& b) { Absolutas(b, 4, 2); },
+         {"respuestas con palabras absolutas («siempre», «único», «todos»…): 6, de ellas correctas: 4 (deben "
+          "ser entre 1 y 3)"}},
     };
     for (const Caso& caso : casos) {
         std::vector<RegistroCapitulo> banco = Banco();
