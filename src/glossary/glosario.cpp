@@ -1,6 +1,7 @@
 #include "glossary/glosario.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "quiz/texto_contenido.h"
 #include "shell/cp1252.h"
@@ -15,14 +16,45 @@ std::string Campo(const std::string& utf8, int largo) {
     return bytes;
 }
 
-// p(r): the first len(s) characters of the record's term, in upper case.
+// p(r): the letters of the first len(s) characters of the record's term.
 std::string Comienzo(FicheroGlosario& fichero, int r, size_t largo) {
     RegistroGlosario registro;
     fichero.Leer(r, registro);
-    return MayusculasCp1252(Utf8ACp1252(registro.Termino)).substr(0, largo);
+    return ClaveLetras(Utf8ACp1252(registro.Termino).substr(0, largo));
+}
+
+// The letter an upper-case Windows-1252 letter is written with, without its accent, or 0 for a
+// character that is no letter. Ñ stays Ñ.
+unsigned char LetraBase(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c;
+    // 0xC0..0xDF: ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß (× is no letter).
+    static const char Base[] = "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTS";
+    if (c >= 0xC0 && c <= 0xDF) return c == 0xD1 ? 0xD1 : (unsigned char)Base[c - 0xC0];
+    static constexpr std::pair<unsigned char, char> Otras[] = {
+        {0x8A, 'S'}, {0x8C, 'O'}, {0x8E, 'Z'}, {0x9F, 'Y'}};
+    for (auto [codigo, letra] : Otras)  // Š Œ Ž Ÿ
+        if (c == codigo) return letra;
+    return 0;
 }
 
 }  // namespace
+
+std::string ClaveLetras(const std::string& bytes) {
+    std::string clave = MayusculasCp1252(bytes);
+    for (char& c : clave) {
+        const auto b = (unsigned char)c;
+        const unsigned char letra = LetraBase(b);
+        // A..N keep their codes, Ñ takes O's and O..Z move up one; the ASCII signs between and after
+        // the letters follow Z in their own order; everything else keeps its code.
+        if (letra == 0xD1)
+            c = 'O';
+        else if (letra)
+            c = (char)(letra <= 'N' ? letra : letra + 1);
+        else if (b > 'Z' && b < 0x80)
+            c = (char)(b <= '`' ? b + 1 : b - ('{' - 'b'));
+    }
+    return clave;
+}
 
 std::string MayusculasCp1252(const std::string& bytes) {
     std::string r = bytes;
@@ -39,7 +71,8 @@ std::string MayusculasCp1252(const std::string& bytes) {
 }
 
 std::string ClaveTermino(const std::string& terminoUtf8) {
-    return MayusculasCp1252(Campo(terminoUtf8, LargoTermino));
+    const std::string campo = Campo(terminoUtf8, LargoTermino);
+    return ClaveLetras(campo) + MayusculasCp1252(campo);
 }
 
 FicheroGlosario::FicheroGlosario(const std::string& ruta) {
@@ -66,7 +99,7 @@ bool FicheroGlosario::Leer(int r, RegistroGlosario& registro) {
 int BuscarTermino(FicheroGlosario& fichero, const std::string& texto) {
     const int n = fichero.NumTerminos();
     if (n == 0) return 0;
-    const std::string s = MayusculasCp1252(Utf8ACp1252(SinEspacios(texto)));
+    const std::string s = ClaveLetras(Utf8ACp1252(SinEspacios(texto)));
     // floor(n / 2 + 0.5) and floor(0.5 + d / 2) in whole numbers.
     int mid = (n + 1) / 2, low = 0, high = n;
     for (int vez = 0; vez < 20; ++vez) {

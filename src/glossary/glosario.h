@@ -14,10 +14,15 @@ struct RegistroGlosario {
     std::string Definicion;  // UTF-8, as stored
 };
 
-// Windows-1252 upper case, accented letters included (á → Á), so that an accented first letter
-// sorts after Z.
+// Windows-1252 upper case, accented letters included (á → Á).
 std::string MayusculasCp1252(const std::string& bytes);
-// What the records are ordered by: the term in Windows-1252, padded to its field, in upper case.
+// The Windows-1252 text as a Spanish dictionary compares it at first sight, one byte a character:
+// letters without accents or case, ñ between n and o, other characters in their code order.
+std::string ClaveLetras(const std::string& bytes);
+// What the records are ordered by, in Spanish dictionary order: the term's letters (ClaveLetras),
+// then, between terms with the same letters, the term in upper case, so that a letter without an
+// accent comes before the accented one ("Indice" before "Índice"). Terms that differ only in case
+// have the same key.
 std::string ClaveTermino(const std::string& terminoUtf8);
 
 // The glossary file, kept open while it is in use and read one record at a time.
@@ -38,9 +43,9 @@ private:
     int numTerminos_ = 0;
 };
 
-// The record selected when `texto` is typed in the search box: the first term whose upper-cased
-// beginning is not less than the trimmed, upper-cased text; the last term when every term is
-// less; 0 when the file holds no record.
+// The record selected when `texto` is typed in the search box: the first term whose beginning is
+// not less than the trimmed text, both compared by ClaveLetras (so "etica" finds "Ética"); the last
+// term when every term is less; 0 when the file holds no record.
 int BuscarTermino(FicheroGlosario& fichero, const std::string& texto);
 
 // The whole file's bytes for records already in order; a text longer than its field is cut.

@@ -37,21 +37,24 @@ TEST(BuscarTermino, EligeElPrimeroQueNoEsMenor) {
         const char* Termino;
     };
     const Caso casos[] = {
-        {"pre", 4, "Precio"},  // four terms begin with PRE; the search lands on the third
-        {"  PrEs ", 7, "Presupuesto"},
-        {"precio p", 5, "Precio psicológico"},
-        {"prf", 8, "Promoción"},  // no term begins so: the next one
-        {"m", 3, "Marca"},
-        {"", 1, "Anuncio"},
-        {"abc", 1, "Anuncio"},  // before the first term
-        {"zzz", 10, "Ámbito"},  // an accented capital sorts after Z
-        {"ámbito", 10, "Ámbito"},
-        {"íNDICE", 11, "Índice"},
-        {"úLTIMO", 11, "Índice"},  // beyond the last term
+        {"pre", 7, "Precio"},  // four terms begin with PRE; the search lands on the first
+        {"  PrEs ", 10, "Presupuesto"},
+        {"precio p", 8, "Precio psicológico"},
+        {"prf", 11, "Promoción"},  // no term begins so: the next one
+        {"m", 6, "Marca"},
+        {"", 1, "Ámbito"},
+        {"!", 1, "Ámbito"},       // before the first term
+        {"ambito", 1, "Ámbito"},  // accents and case do not matter
+        {"INDICE", 5, "Índice"},
+        {"índ", 5, "Índice"},
+        {"an", 2, "Anuncio"},
+        {"añ", 3, "Año base"},  // ñ is a letter of its own, after n
+        {"úLTIMO", 12, "Zona comercial"},
+        {"zzz", 12, "Zona comercial"},  // beyond the last term
     };
     FicheroGlosario f(Pequeno);
     ASSERT_TRUE(f.Abierto());
-    ASSERT_EQ(f.NumTerminos(), 11);
+    ASSERT_EQ(f.NumTerminos(), 12);
     for (const Caso& c : casos) {
         const int r = BuscarTermino(f, c.Texto);
         EXPECT_EQ(r, c.Registro) << c.Texto;
@@ -84,8 +87,8 @@ TEST(FicheroGlosario, NumTerminosYRegistrosIncompletos) {
     FicheroGlosario f(ruta);
     RegistroGlosario reg;
     ASSERT_TRUE(f.Leer(3, reg));
-    EXPECT_EQ(SinEspaciosFinales(reg.Termino), "Marca");
-    EXPECT_TRUE(reg.Definicion.starts_with("Nombre, sím")) << reg.Definicion;
+    EXPECT_EQ(SinEspaciosFinales(reg.Termino), "Año base");
+    EXPECT_TRUE(reg.Definicion.starts_with("Año que")) << reg.Definicion;
     EXPECT_FALSE(FicheroGlosario(ruta + "-no-existe").Abierto());
     EXPECT_FALSE(FicheroGlosario(std::filesystem::temp_directory_path().string()).Abierto());
 }
@@ -94,6 +97,23 @@ TEST(MayusculasCp1252, LetrasAcentuadas) {
     EXPECT_EQ(Cp1252AUtf8(MayusculasCp1252(Utf8ACp1252("año áéíóú ü ç ñ à š œ ž ÿ"))),
               "AÑO ÁÉÍÓÚ Ü Ç Ñ À Š Œ Ž Ÿ");
     EXPECT_EQ(Cp1252AUtf8(MayusculasCp1252(Utf8ACp1252("÷ ß µ 9,99 € ¿?"))), "÷ ß µ 9,99 € ¿?");
+}
+
+TEST(ClaveTermino, OrdenDeDiccionario) {
+    const std::pair<const char*, const char*> enOrden[] = {
+        {"Indicador", "Índice"},  // accents are ignored at first
+        {"Índice", "Inflación"},
+        {"Indice", "Índice"},  // and only then the letter without accent comes first
+        {"Ética en marketing", "Zona de ventas"},
+        {"Anuncio", "Año base"},  // ñ after n
+        {"Año base", "Aorta"},    // and before o
+        {"Nulo", "Ñandú"},
+        {"Marca blanca", "Marcas"},  // a blank before any letter
+        {"Precio", "precio psicológico"},
+        {"Zona", "Zona_b"},  // signs after the letters
+    };
+    for (const auto& [a, b] : enOrden) EXPECT_LT(ClaveTermino(a), ClaveTermino(b)) << a << " < " << b;
+    EXPECT_EQ(ClaveTermino("marca"), ClaveTermino("MARCA"));
 }
 
 TEST(FuenteGlosario, GeneraElFicheroOrdenado) {
@@ -152,6 +172,7 @@ TEST(CalcGlosario, TerminoYDefinicionOError) {
     };
     const Caso casos[] = {
         {{Pequeno, "pre"}, 0, "Precio\nCantidad de dinero que se paga por un producto.\n", ""},
+        {{Pequeno, "indice"}, 0, "Índice\nNúmero que resume la evolución de una magnitud.\n", ""},
         {{Recorte(0), "pre"}, 0, "", ""},  // an empty glossary selects nothing
         {{"no-existe.dat", "pre"}, 2, "", "talvera-calc: no se puede abrir el fichero «no-existe.dat».\n"},
         {{Pequeno}, 2, "", "talvera-calc: uso: glosario glosario.dat TEXTO\n"},
@@ -173,31 +194,35 @@ TEST(GlosarioGenerado, OrdenadoSinRepetidosYBuscable) {
     EXPECT_GE(n, 300);
     EXPECT_EQ(std::filesystem::file_size(TALVERA_BUILD "/glosario.dat"),
               (uintmax_t)n * LargoRegistroGlosario);
-    std::vector<std::string> claves;
+    std::vector<std::string> claves, terminos;  // terminos: Windows-1252, as stored
     for (int r = 1; r <= n; ++r) {
         RegistroGlosario reg;
         ASSERT_TRUE(f.Leer(r, reg));
         EXPECT_FALSE(SinEspacios(reg.Termino).empty()) << r;
         EXPECT_FALSE(SinEspacios(reg.Definicion).empty()) << reg.Termino;
         claves.push_back(ClaveTermino(reg.Termino));
+        terminos.push_back(Utf8ACp1252(reg.Termino));
         if (r > 1) {
             EXPECT_LT(claves[r - 2], claves[r - 1]) << "orden o repetido: " << reg.Termino;
         }
     }
-    auto primeroNoMenor = [&](const std::string& s) {
+    // The first term whose beginning is not less than the text, by letters; the last if none.
+    auto primeroNoMenor = [&](const std::string& texto) {
+        const std::string s = ClaveLetras(texto);
         for (int r = 1; r <= n; ++r)
-            if (claves[r - 1].substr(0, s.size()) >= s) return r;
+            if (ClaveLetras(terminos[r - 1].substr(0, s.size())) >= s) return r;
         return n;
     };
-    for (int r = 1; r <= n; ++r) {
-        const std::string termino = SinEspacios(Cp1252AUtf8(claves[r - 1]));
-        for (size_t largo = 1; largo <= std::min<size_t>(termino.size(), 6); ++largo) {
-            const std::string s = SinEspacios(Utf8ACp1252(termino).substr(0, largo));
+    for (const std::string& termino : terminos)
+        for (size_t largo = 1; largo <= std::min<size_t>(SinEspacios(termino).size(), 6); ++largo) {
+            const std::string s = SinEspacios(termino.substr(0, largo));
             EXPECT_EQ(BuscarTermino(f, Cp1252AUtf8(s)), primeroNoMenor(s)) << Cp1252AUtf8(s);
         }
-    }
-    EXPECT_EQ(BuscarTermino(f, "pre"), primeroNoMenor("PRE"));
-    EXPECT_EQ(BuscarTermino(f, "zzzz"), primeroNoMenor("ZZZZ"));
+    for (const char* texto : {"pre", "zzzz", "etica", "indice", "ÍNDICE"})
+        EXPECT_EQ(BuscarTermino(f, texto), primeroNoMenor(Utf8ACp1252(texto))) << texto;
+    RegistroGlosario etica;
+    ASSERT_TRUE(f.Leer(BuscarTermino(f, "etica"), etica));
+    EXPECT_TRUE(etica.Termino.starts_with("Ética")) << etica.Termino;
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ void TestGlosario::aperturaMuestraTodosLosTerminosYElPrimero() {
 
     QStringList terminos;
     for (int i = 0; i < w->Lista()->count(); ++i) terminos << w->Lista()->item(i)->text();
-    QCOMPARE(terminos, (QStringList{u"Anuncio"_s, u"Cliente"_s, u"Marca"_s, u"Precio"_s,
-                                    u"Precio psicológico"_s, u"Prensa"_s, u"Presupuesto"_s, u"Promoción"_s,
-                                    u"Zona comercial"_s, u"Ámbito"_s, u"Índice"_s}));
+    QCOMPARE(terminos, (QStringList{u"Ámbito"_s, u"Anuncio"_s, u"Año base"_s, u"Cliente"_s, u"Índice"_s,
+                                    u"Marca"_s, u"Precio"_s, u"Precio psicológico"_s, u"Prensa"_s,
+                                    u"Presupuesto"_s, u"Promoción"_s, u"Zona comercial"_s}));
     QCOMPARE(w->Lista()->currentRow(), 0);
-    QCOMPARE(w->PanelTermino()->text(), u"Anuncio"_s);
-    QCOMPARE(w->CajaDefinicion()->toPlainText(), u"Mensaje publicitario difundido en un medio."_s);
+    QCOMPARE(w->PanelTermino()->text(), u"Ámbito"_s);
+    QCOMPARE(w->CajaDefinicion()->toPlainText(), u"Espacio en el que actúa la empresa."_s);
     QVERIFY(w->CajaDefinicion()->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), w->CajaBusqueda());
 }
@@ -105,11 +105,15 @@ void TestGlosario::busquedaSeleccionaElPrimerTerminoNoMenor_data() {
                               << u"Precio fijado justo por debajo de una cifra redonda, como 9,99 €."_s;
     QTest::newRow("ausente: el siguiente")
         << u"prz"_s << u"Zona comercial"_s << u"Área geográfica asignada a un vendedor."_s;
-    QTest::newRow("acento tras la Z") << u"ám"_s << u"Ámbito"_s << u"Espacio en el que actúa la empresa."_s;
+    const QString indice = u"Número que resume la evolución de una magnitud."_s;
+    QTest::newRow("sin acento") << u"indi"_s << u"Índice"_s << indice;
+    QTest::newRow("con acento") << u"Índ"_s << u"Índice"_s << indice;
+    QTest::newRow("ñ tras la n")
+        << u"añ"_s << u"Año base"_s
+        << u"Año que se toma como referencia, con el valor 100, para calcular un índice."_s;
     QTest::newRow("más allá del último")
-        << u"índz"_s << u"Índice"_s << u"Número que resume la evolución de una magnitud."_s;
-    QTest::newRow("antes del primero")
-        << u"!"_s << u"Anuncio"_s << u"Mensaje publicitario difundido en un medio."_s;
+        << u"zz"_s << u"Zona comercial"_s << u"Área geográfica asignada a un vendedor."_s;
+    QTest::newRow("antes del primero") << u"!"_s << u"Ámbito"_s << u"Espacio en el que actúa la empresa."_s;
 }
 
 void TestGlosario::busquedaSeleccionaElPrimerTerminoNoMenor() {
@@ -130,7 +134,7 @@ void TestGlosario::vaciarLaBusquedaSeleccionaElPrimero() {
     QTest::keyClick(w->CajaBusqueda(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w->CajaBusqueda(), Qt::Key_Backspace);
     QCOMPARE(w->CajaBusqueda()->toPlainText(), QString());
-    QCOMPARE(Seleccionado(), u"Anuncio"_s);
+    QCOMPARE(Seleccionado(), u"Ámbito"_s);
 }
 
 void TestGlosario::lasFlechasRecorrenLaLista() {
@@ -138,9 +142,9 @@ void TestGlosario::lasFlechasRecorrenLaLista() {
     QTest::keyClick(w->Lista(), Qt::Key_Down);
     QTest::keyClick(w->Lista(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), w->Lista());
-    QCOMPARE(w->PanelTermino()->text(), u"Marca"_s);
+    QCOMPARE(w->PanelTermino()->text(), u"Año base"_s);
     QCOMPARE(w->CajaDefinicion()->toPlainText(),
-             u"Nombre, símbolo o diseño que identifica los productos de un vendedor."_s);
+             u"Año que se toma como referencia, con el valor 100, para calcular un índice."_s);
     QCOMPARE(w->CajaBusqueda()->toPlainText(), QString());
 }
 
