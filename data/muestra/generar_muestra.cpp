@@ -54,25 +54,39 @@ private:
 // One person: the category code of each variable, in variable order.
 using Persona = std::array<int, NumVariablesMuestra>;
 
-// Proportions close to a Spanish household survey; the relations the course discusses are built in:
-// education rises with social class (and falls with age), use of A rises with education, ownership of
-// B rises with class, ownership of C rises with age and class.
+// Weights of the categories of one variable multiplied, category by category, by percentages.
+std::vector<int> Ajustados(std::vector<int> pesos, const std::array<int, 4>& porcentajes) {
+    for (size_t k = 0; k < pesos.size(); ++k) pesos[k] *= porcentajes[k];
+    return pesos;
+}
+
+// Proportions close to a Spanish household survey, with the relations the course discusses:
+// the older the person, the lower the education (more so among older women); education rises
+// with social class, which is higher in the north and east; use of A rises with education and is
+// higher in the north and east; ownership of B rises with class and is higher among men;
+// ownership of C rises with age and class; women outnumber men from 65 on.
 Persona NuevaPersona(Aleatorio& a) {
+    enum { De55a64 = 5, Mas65 = 6, Hombre = 1 };
     const int region = a.Categoria({26, 24, 22, 28});
     const int edad = a.Categoria({14, 18, 19, 17, 14, 18});
-    const int sexo = a.Categoria({48, 52});
-    const int clase = region <= 2 ? a.Categoria({11, 36, 35, 18}) : a.Categoria({7, 30, 38, 25});
-    static const std::vector<int> EstudiosJovenes[4] = {
-        {2, 13, 35, 50}, {5, 27, 40, 28}, {10, 42, 35, 13}, {22, 50, 23, 5}};
-    static const std::vector<int> EstudiosMayores[4] = {
-        {6, 24, 34, 36}, {14, 40, 30, 16}, {25, 48, 21, 6}, {45, 42, 11, 2}};
-    const int estudios = a.Categoria(edad >= 5 ? EstudiosMayores[clase - 1] : EstudiosJovenes[clase - 1]);
-    static const int UsoA[4] = {180, 330, 540, 760};
+    const int sexo = a.Categoria(edad == Mas65 ? std::vector<int>{43, 57} : std::vector<int>{49, 51});
+    const int clase = region <= 2 ? a.Categoria({12, 36, 34, 18}) : a.Categoria({8, 30, 38, 24});
+    // Education by age group for the middle class, then corrected by class and, past 55, by sex.
+    static const std::vector<int> EstudiosPorEdad[6] = {{1, 15, 50, 34}, {1, 17, 38, 44},  {4, 25, 37, 34},
+                                                        {7, 31, 34, 28}, {16, 40, 27, 17}, {32, 42, 16, 10}};
+    static const std::array<int, 4> EstudiosPorClase[4] = {
+        {30, 50, 100, 220}, {60, 85, 110, 140}, {110, 115, 100, 70}, {220, 150, 75, 35}};
+    const std::array<int, 4> porSexo =
+        edad >= De55a64 && sexo != Hombre ? std::array{130, 110, 85, 70} : std::array{100, 100, 100, 100};
+    const int estudios =
+        a.Categoria(Ajustados(Ajustados(EstudiosPorEdad[edad - 1], EstudiosPorClase[clase - 1]), porSexo));
+    static const int UsoAPorEstudios[4] = {200, 340, 540, 740};
+    static const int UsoAPorRegion[4] = {40, 40, -30, -40};
     static const int PosesionB[4] = {780, 680, 560, 420};
     static const int PosesionCEdad[6] = {80, 300, 560, 700, 770, 800};
     static const int PosesionCClase[4] = {120, 50, -30, -150};
-    const int usaA = a.SiNo(UsoA[estudios - 1]);
-    const int poseeB = a.SiNo(PosesionB[clase - 1]);
+    const int usaA = a.SiNo(UsoAPorEstudios[estudios - 1] + UsoAPorRegion[region - 1]);
+    const int poseeB = a.SiNo(PosesionB[clase - 1] + (sexo == Hombre ? 40 : -40));
     const int poseeC = a.SiNo(std::clamp(PosesionCEdad[edad - 1] + PosesionCClase[clase - 1], 20, 980));
     return {region, edad, sexo, clase, estudios, usaA, poseeB, poseeC};
 }

@@ -55,7 +55,7 @@ TEST_F(Muestra, EveryLineHoldsEightValidCodesAndEveryCategoryHasPersons) {
     }
     for (int v = 1; v <= NumVariablesMuestra; ++v)
         for (int k = 1; k <= (int)VariablesMuestra()[v - 1].Categorias.size(); ++k)
-            EXPECT_GT(cuenta[v - 1][k], 20) << VariablesMuestra()[v - 1].Categorias[k - 1];
+            EXPECT_GE(cuenta[v - 1][k], 150) << VariablesMuestra()[v - 1].Categorias[k - 1];
 }
 
 TEST_F(Muestra, VariablesAreRelatedAsInARealSurvey) {
@@ -70,6 +70,22 @@ TEST_F(Muestra, VariablesAreRelatedAsInARealSurvey) {
         EXPECT_LT(Proporcion(PoseeC, Si, Edad, edad), Proporcion(PoseeC, Si, Edad, edad + 1));
     EXPECT_LT(Proporcion(PoseeC, Si, Edad, 4), Proporcion(PoseeC, Si, Edad, 6));
     EXPECT_GT(Proporcion(PoseeC, Si, Clase, 1), Proporcion(PoseeC, Si, Clase, 4));
+    // The younger, the more educated: primary education or less grows with every age group, and
+    // university education falls from 25–34 on (many under 25 are still studying).
+    const auto primariosOMenos = [&](int edad) {
+        return Proporcion(Estudios, 1, Edad, edad) + Proporcion(Estudios, 2, Edad, edad);
+    };
+    for (int edad = 1; edad < 6; ++edad) EXPECT_LT(primariosOMenos(edad), primariosOMenos(edad + 1)) << edad;
+    for (int edad = 2; edad < 6; ++edad)
+        EXPECT_GT(Proporcion(Estudios, Universitarios, Edad, edad),
+                  Proporcion(Estudios, Universitarios, Edad, edad + 1))
+            << edad;
+    // Modest differences by region and sex that a segment can show.
+    for (int norteOEste : {1, 2})
+        for (int oesteOSur : {3, 4})
+            EXPECT_GT(Proporcion(UsaA, Si, Region, norteOEste),
+                      Proporcion(UsaA, Si, Region, oesteOSur) + 0.05);
+    EXPECT_GT(Proporcion(PoseeB, Si, Sexo, 1), Proporcion(PoseeB, Si, Sexo, 2) + 0.05);
 }
 
 TEST_F(Muestra, TheTabulationDatabaseHoldsTheSamePersonsInOrder) {
