@@ -98,7 +98,7 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
 QGroupBox* PUNTOMUE::CrearMarcoEntrada() {
     auto* marco = new QGroupBox(QStringLiteral(" Entrada de datos "), this);
     const char* const rotulos[3] = {"Precio de venta unitario", "Coste variable unitario",
-                                    "Coste fijos totales"};
+                                    "Costes fijos totales"};
     for (int k = 0; k < 3; ++k) {
         Rotulo(marco, DeUtf8(rotulos[k]), 150, 300 + k * 600, 2340, 240);
         text1_[k] = Colocar(new CampoDigitos(marco), 1200, 540 + k * 600, 1260, 285);

@@ -21,6 +21,11 @@ const char* const Parrafos[] = {
     "gráfico aparecen los coeficientes de la función y el coeficiente R2, un valor entre 0 y 1 que "
     "mide la bondad del ajuste. Las funciones exponencial modificada, logística y de Gompertz "
     "necesitan además el potencial del mercado.",
+    "El programa no ajusta una función cuando los datos no lo permiten, y lo indica con un mensaje: la "
+    "función cuadrática necesita al menos 3 observaciones, con 3 valores distintos de X; las funciones "
+    "exponencial modificada, logística y de Gompertz, un potencial mayor que la mayor demanda observada "
+    "(Q); las funciones logarítmica y de potencia, valores de X mayores que 0; y las funciones de "
+    "potencia, exponencial, logística y de Gompertz, demandas (Q) mayores que 0.",
     "La opción \"Funciones de ingresos, costes y beneficios\" calcula los ingresos, los costes y los "
     "beneficios de cada observación. Para ello hay que indicar el coste de producción variable "
     "unitario y, cuando la variable explicativa no es el precio, también el precio de venta unitario.",

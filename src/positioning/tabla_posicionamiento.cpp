@@ -29,8 +29,8 @@ const TablaPosicionamiento& DemostracionPosicionamiento() {
         t.NumMarcas = 4;
         t.NumAtributos = 8;
         t.NombreMarca = {"IDEAL", "HENO DE PRAVIA", "SANEX", "TACTO"};
-        t.NombreAtributo = {"Hidratante",  "Natural",  "Dermoprotector", "No detergente",
-                            "Piel sueave", "Recambio", "Olor agradable", "Económico"};
+        t.NombreAtributo = {"Hidratante", "Natural",  "Dermoprotector", "No detergente",
+                            "Piel suave", "Recambio", "Olor agradable", "Económico"};
         t.Valoracion = {{"9", "3", "4", "6"}, {"9", "3", "4", "5"}, {"9", "2", "6", "5"},
                         {"9", "5", "5", "5"}, {"9", "5", "5", "6"}, {"6", "3", "1", "2"},
                         {"8", "5", "2", "5"}, {"7", "2", "1", "1"}};

@@ -29,7 +29,7 @@ struct TablaPosicionamiento {
 // Rating entry: of the printable keys only the digits 1 to 9 get into a rating cell; control
 // keys and the space pass.
 bool TeclaValoracion(int codigo);
-inline const char* const MensajeUnDigito = "Sólo se pueden entrar códigos de un dígito (De 1 a 9)";
+inline const char* const MensajeUnDigito = "Solo se pueden introducir códigos de un dígito (del 1 al 9)";
 // The cell Enter moves to from (fila, col): the next brand, then the next attribute's first
 // brand, and from the last cell back to the first.
 struct Celda {

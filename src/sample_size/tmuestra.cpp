@@ -105,6 +105,11 @@ QWidget* Tmuestra::CrearConfianza() {
     Opciones = {new QRadioButton(QStringLiteral("95,5%")), new QRadioButton(QStringLiteral("99,7%"))};
     Opciones[Calculadora.ValorZ() == 3 ? 1 : 0]->setChecked(true);
     for (size_t i = 0; i < Opciones.size(); ++i) {
+        // The frame's caption says "interval"; the options are confidence levels, and say so.
+        const QString nivel =
+            QStringLiteral("Nivel de confianza del ") + Opciones[i]->text().chopped(1) + QStringLiteral(" %");
+        Opciones[i]->setToolTip(nivel);
+        Opciones[i]->setAccessibleName(nivel);
         columna->addWidget(Opciones[i], 0, Qt::AlignHCenter);
         connect(Opciones[i], &QRadioButton::toggled, this, [this, i](bool elegida) {
             if (!elegida) return;

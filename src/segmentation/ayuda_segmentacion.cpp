@@ -8,8 +8,8 @@ const char* const Parrafos[] = {
     "5 variables de clasificación (región, edad, sexo, clase social y nivel de estudios) y por 3 variables "
     "de uso o posesión de productos: A (un servicio financiero), B (un bien de consumo duradero) y C (un "
     "bien inmueble).",
-    "Los datos proceden de encuestas reales, pero han sido alterados y sólo deben utilizarse con fines "
-    "docentes.",
+    "Los datos no proceden de una encuesta real: son una muestra simulada de 2.000 personas, construida "
+    "para que se comporte como una encuesta de consumidores, y solo deben utilizarse con fines docentes.",
     "2. MODO DE OPERAR",
     "Para definir un segmento, pulse sobre las categorías de las variables que lo caracterizan. Una "
     "segunda pulsación sobre una categoría ya marcada la desmarca. También puede recorrer las listas con "

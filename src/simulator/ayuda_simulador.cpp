@@ -36,8 +36,8 @@ const char* const Parrafos[] = {
     "de 30.000 euros por trimestre, y cada ordenador vendido unos costes variables de 90 euros. Las ventas "
     "crecen menos que proporcionalmente al número de puntos de venta.",
     "Índice de actividad del mercado: vale 100 en el trimestre anterior al comienzo de la simulación. Puede "
-    "contratarse por 6.000 euros una previsión del índice del trimestre, que se equivoca en menos de un "
-    "± 10 %. La evolución del índice es distinta en cada simulación.",
+    "contratarse por 6.000 euros una previsión del índice del trimestre, que se desvía del índice real "
+    "menos de un 5 %, por exceso o por defecto. La evolución del índice es distinta en cada simulación.",
     "3.  COMPORTAMIENTO DE LA DEMANDA.",
     "La demanda de cada empresa depende de los productos (con elasticidad cruzada entre los modelos A y B), "
     "del precio (el modelo B es más sensible al precio), del número de puntos de venta, de la publicidad "

@@ -18,9 +18,9 @@ TeclaRespuesta FiltroRespuesta(int codigo, int numRespuestas, const std::string&
     const int digito = codigo - '0';
     if (digito > numRespuestas)
         return {codigo, std::to_string(digito) + " es superior a " + std::to_string(numRespuestas) +
-                            ",  máximo de categorias de la variable."};
+                            ",  máximo de categorías de la variable."};
     if (Caracteres(textoCelda) > 1 && codigo != Retroceso)
-        return {0, "Sólo se pueden entrar códigos de un dígito (De 1 a 9)"};
+        return {0, "Solo se pueden introducir códigos de un dígito (del 1 al 9)"};
     return {codigo, {}};
 }
 

@@ -19,6 +19,13 @@ const char* const Parrafos[] = {
     "Escriba a continuación, en cada casilla, el coste de transportar una unidad desde el punto de origen "
     "al de destino. Cada pulsación del botón [CONTINUAR] muestra una nueva solución, con su coste total, "
     "hasta llegar a la óptima.",
+    "Mientras la solución no es la óptima, la línea de mensajes indica cómo mejorarla. \"Mejora posible: "
+    "pasar N unidades por la casilla i:j\" significa que conviene enviar N unidades desde el origen i "
+    "hasta el destino j, una ruta que la solución no utiliza, y reajustar los demás envíos para que se "
+    "sigan cumpliendo la oferta y la demanda; con ello baja el coste total. La siguiente pulsación de "
+    "[CONTINUAR] muestra la solución mejorada.",
+    "Cuando ninguna ruta sin utilizar puede reducir el coste total aparece \"SOLUCION OPTIMA\": la "
+    "solución de la pantalla es la de menor coste y el cálculo ha terminado.",
     "El botón [Imprimir] imprime los resultados que aparecen en la pantalla. Los datos pueden guardarse "
     "y recuperarse en ficheros con la extensión \"*.tte\".",
 };

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(Dialogos::Mensajes().isEmpty());
         teclear(g, QStringLiteral("3"));
         QCOMPARE(Dialogos::Mensajes(),
-                 QStringList{QStringLiteral("Sólo se pueden entrar códigos de un dígito (De 1 a 9)")});
+                 QStringList{QStringLiteral("Solo se pueden introducir códigos de un dígito (del 1 al 9)")});
         QCOMPARE(g->TextoEdicion(), QStringLiteral("12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the edit ends: cut to one digit
         QTRY_COMPARE(g->Texto(2, 1), QStringLiteral("1"));

@@ -64,6 +64,9 @@ void TestTmuestra::aperturaMuestraLosValoresIniciales() {
     QCOMPARE(w->CajaQ()->text(), u"0,5"_s);
     QVERIFY(w->Option1(0)->isChecked());
     QVERIFY(!w->Option1(1)->isChecked());
+    // The options are confidence levels, whatever the frame's caption says.
+    QCOMPARE(w->Option1(0)->toolTip(), u"Nivel de confianza del 95,5 %"_s);
+    QCOMPARE(w->Option1(1)->accessibleName(), u"Nivel de confianza del 99,7 %"_s);
     QCOMPARE(Cajas(), QStringList({"10,00", "100", "9,49", "100", "1.000"}));
     QCOMPARE(w->VScroll1()->value(), 50);
     QCOMPARE(w->HScroll1(0)->value(), 1000);

@@ -20,7 +20,7 @@ TEST_P(FiltroDeRespuestas, DejaPasarSustituyeOAvisa) {
     EXPECT_EQ(r.Mensaje, t.Mensaje);
 }
 
-const char* const UnDigito = "Sólo se pueden entrar códigos de un dígito (De 1 a 9)";
+const char* const UnDigito = "Solo se pueden introducir códigos de un dígito (del 1 al 9)";
 
 INSTANTIATE_TEST_SUITE_P(Teclas, FiltroDeRespuestas,
                          testing::Values(Tecla{"DigitoValido", '2', 3, "", '2', ""},
@@ -28,9 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Teclas, FiltroDeRespuestas,
                                          Tecla{"Signo", '-', 3, "", 0, ""},
                                          Tecla{"Espacio", ' ', 3, "", ' ', ""},
                                          Tecla{"CuatroEnDosRespuestas", '4', 2, "", '4',
-                                               "4 es superior a 2,  máximo de categorias de la variable."},
+                                               "4 es superior a 2,  máximo de categorías de la variable."},
                                          Tecla{"SuperiorConDosCaracteres", '9', 3, "12", '9',
-                                               "9 es superior a 3,  máximo de categorias de la variable."},
+                                               "9 es superior a 3,  máximo de categorías de la variable."},
                                          Tecla{"TercerCaracter", '1', 3, "12", 0, UnDigito},
                                          Tecla{"SegundoCaracter", '1', 3, "2", '1', ""},
                                          Tecla{"IntroConDosCaracteres", 13, 3, "12", 0, UnDigito},

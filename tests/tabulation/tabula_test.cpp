@@ -138,7 +138,7 @@ private slots:
         // 4 in a two-answer question is warned about but kept; the table leaves it out.
         Teclear(g, 1, 1, QStringLiteral("x0-4"));
         QCOMPARE(Dialogos::Mensajes(),
-                 QStringList{QStringLiteral("4 es superior a 2,  máximo de categorias de la variable.")});
+                 QStringList{QStringLiteral("4 es superior a 2,  máximo de categorías de la variable.")});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(g->Texto(1, 1), QStringLiteral("4"));
         QCOMPARE(g->ColumnaActual(), 2);  // Enter moved to the next question
@@ -148,7 +148,7 @@ private slots:
         Dialogos::Limpiar();
         Teclear(g, 2, 2, QStringLiteral("123"));
         QCOMPARE(Dialogos::Mensajes(),
-                 QStringList{QStringLiteral("Sólo se pueden entrar códigos de un dígito (De 1 a 9)")});
+                 QStringList{QStringLiteral("Solo se pueden introducir códigos de un dígito (del 1 al 9)")});
         QCOMPARE(g->TextoEdicion(), QStringLiteral("12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(!g->Editando());
