@@ -231,7 +231,7 @@ private slots:
         Segmentar* w = abrirTrabajo();
         QVERIFY(w);
         QVERIFY(EsInamovible(w));
-        QCOMPARE(QApplication::focusWidget(), w->Lista(1));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Lista(1));
         const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         tecla(Qt::Key_Return);  // Norte
         for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
