@@ -63,7 +63,8 @@ function(talvera_qtest nombre)
   target_compile_definitions(${nombre} PRIVATE TALVERA_DATOS_TEST="${CMAKE_SOURCE_DIR}/tests/data"
                                                TALVERA_BUILD="${CMAKE_BINARY_DIR}")
   add_test(NAME ${nombre} COMMAND ${nombre})
-  set_tests_properties(${nombre} PROPERTIES ENVIRONMENT "${TALVERA_ENTORNO_VENTANAS}")
+  # The lock keeps it apart from its runs on a real display (tests/teclado), which share its files.
+  set_tests_properties(${nombre} PROPERTIES ENVIRONMENT "${TALVERA_ENTORNO_VENTANAS}" RESOURCE_LOCK ${nombre})
 endfunction()
 
 # talvera_calc_salida(nombre salida args...): talvera-calc run with args prints exactly what the

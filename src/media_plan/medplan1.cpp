@@ -10,6 +10,7 @@
 #include "media_plan/fichero_plan.h"
 #include "media_plan/medplan2.h"
 #include "shell/dibujos.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -33,6 +34,7 @@ MEDPLAN1::MEDPLAN1()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(CaptionPlan));
+    Inamovible(this);
     resize(Pixeles(9600), Pixeles(7200));
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);

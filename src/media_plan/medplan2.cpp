@@ -12,6 +12,7 @@
 #include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
 #include "shell/formato.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rotulos.h"
@@ -69,6 +70,7 @@ MEDPLAN2::MEDPLAN2(int numMedios)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(CaptionPlan));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(Pixeles(9600), Pixeles(7200));
     Colores(this, AzulOscuro, Qt::white);

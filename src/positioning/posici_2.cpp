@@ -14,6 +14,7 @@
 #include "positioning/posicion.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
@@ -55,6 +56,7 @@ POSICI_2::POSICI_2(bool demostracion)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("MARKETING: TALVERA -  POSICIONAMIENTO DE PRODUCTOS Y MARCAS"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     Colores(this, CianOscuro, Qt::white);
     CrearTablas();
@@ -93,7 +95,8 @@ void POSICI_2::CrearTablas() {
 
     grid1_->FijarFiltroTecla([this](int, int, int codigo) {
         if (!TeclaValoracion(codigo)) return 0;
-        if (grid1_->TextoEdicion().size() > 1) {
+        // Backspace, Enter and the other control keys still edit the cell and leave it.
+        if (codigo > 32 && grid1_->TextoEdicion().size() > 1) {
             MostrarMensaje(this, DeUtf8(MensajeUnDigito));
             return 0;
         }
@@ -369,6 +372,8 @@ void POSICI_2::CalcularMapa() {
         grid2_->FijarTexto(f.Fila, 1, DeUtf8(f.Eje1));
         grid2_->FijarTexto(f.Fila, 2, DeUtf8(f.Eje2));
     }
+    // "Nuevo" and "Abrir" emptied the whole table, labels included.
+    if (vistaCoordenadas_) RotularCoordenadas();
 }
 
 void POSICI_2::EjesVacios() { Pintar(-1); }
@@ -400,6 +405,11 @@ void POSICI_2::Coordenadas() {
         return;
     }
     coordenadas_->setText(QStringLiteral("Tabla val."));
+    RotularCoordenadas();
+}
+
+// The labels of the coordinates table: the brand letters, the attribute numbers and the headings.
+void POSICI_2::RotularCoordenadas() {
     const int n = ud_[0]->Valor(), m = ud_[1]->Valor();
     for (int i = 1; i <= n; ++i) grid2_->FijarTexto(i + 1, 0, DeUtf8(LetraMarca(i)));
     grid2_->FijarTexto(n + 2, 0, QStringLiteral("Atributos"));

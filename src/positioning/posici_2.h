@@ -69,6 +69,7 @@ private:
     void EjesVacios();
     void Pintar(float desplazamiento);
     void Coordenadas();
+    void RotularCoordenadas();
     void Ampliar();
     void Reducir();
     void Imprimir();

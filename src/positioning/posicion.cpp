@@ -8,6 +8,7 @@
 #include "positioning/ayuda_posicionamiento.h"
 #include "positioning/posici_2.h"
 #include "shell/dibujos.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -32,6 +33,7 @@ POSICION::POSICION()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("IMAGEN Y POSICIONAMIENTO DE PRODUCTOS O MARCAS"));
+    Inamovible(this);
     Colores(this, CianOscuro, Qt::white);
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);

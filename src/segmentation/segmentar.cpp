@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
 #include "segmentation/ayuda_segmentacion.h"
 #include "segmentation/dibujos_segmentacion.h"
 #include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
@@ -18,6 +20,7 @@
 #include "shell/rotulos.h"
 #include "shell/rutas.h"
 #include "shell/secuencial.h"
+#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 
 namespace {
@@ -68,6 +71,7 @@ Segmentar::Segmentar(QWidget* titulo, Muestra muestra)
       titulo_(titulo) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Titulo);
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     Colores(this, VerdeClaro, Qt::black);
     CrearPresentacion();
@@ -180,6 +184,9 @@ void Segmentar::CrearListas() {
         lista->setGeometry(rejilla_->columnViewportPosition(1), rejilla_->rowViewportPosition(PrimeraFila(v)),
                            rejilla_->columnWidth(1) - 1, filas * alto);
         lista->installEventFilter(this);
+        lista->viewport()->installEventFilter(this);
+        // The list sits between the grid's rows: the focus mark goes round its current category.
+        MarcarElementoActual(lista);
         connect(lista, &QListWidget::itemSelectionChanged, this, &Segmentar::Recontar);
         if (anterior) setTabOrder(anterior, lista);
         anterior = lista;
@@ -236,6 +243,22 @@ void Segmentar::Recontar() {
 }
 
 bool Segmentar::eventFilter(QObject* objeto, QEvent* evento) {
+    // Each press of the button toggles the category under it, the second of a double click too
+    // (it comes as a press before the double click itself); dragging toggles nothing more.
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+        tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseMove) {
+        auto* lista = objeto->parent() ? qobject_cast<QListWidget*>(objeto->parent()) : nullptr;
+        if (!lista || lista->viewport() != objeto) return QWidget::eventFilter(objeto, evento);
+        const auto* raton = static_cast<QMouseEvent*>(evento);
+        QListWidgetItem* elemento = lista->itemAt(raton->position().toPoint());
+        if (elemento && raton->button() == Qt::LeftButton && tipo == QEvent::MouseButtonPress) {
+            lista->setFocus(Qt::MouseFocusReason);
+            lista->setCurrentItem(elemento, QItemSelectionModel::NoUpdate);
+            elemento->setSelected(!elemento->isSelected());
+        }
+        return true;
+    }
     // Enter in a list toggles its current category, as a click does.
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();

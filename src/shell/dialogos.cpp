@@ -1,5 +1,7 @@
 #include "shell/dialogos.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -7,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQueue>
+#include <QTimer>
 #include <cerrno>
 
 #include "shell/moduej.h"
@@ -16,6 +19,7 @@ namespace {
 
 struct EstadoPrueba {
     bool Capturando = false;
+    bool Mostrando = false;
     bool ImpresoraSimulada = false;
     QStringList Mensajes;
     QQueue<QString> Ficheros;
@@ -28,8 +32,23 @@ EstadoPrueba& Prueba() {
     return estado;
 }
 
-QString RespuestaEnCola(const QString& filtro) {
+// While the windows' dialogs are shown (Dialogos::Mostrar), a file dialog is stood in for by a
+// modal box that takes the keyboard and closes by itself once it has it, as the user's answer.
+void SustitutoDialogoFichero(QWidget* padre) {
+    QDialog sustituto(padre);
+    sustituto.setWindowTitle(QStringLiteral("Fichero"));
+    QTimer reloj;
+    int vueltas = 0;
+    QObject::connect(&reloj, &QTimer::timeout, &sustituto, [&] {
+        if (QApplication::activeWindow() == &sustituto || ++vueltas > 200) sustituto.accept();
+    });
+    reloj.start(10);
+    sustituto.exec();
+}
+
+QString RespuestaEnCola(QWidget* padre, const QString& filtro) {
     Prueba().Filtros << filtro;
+    if (Prueba().Mostrando) SustitutoDialogoFichero(padre);
     return Prueba().Ficheros.isEmpty() ? QString() : Prueba().Ficheros.dequeue();
 }
 
@@ -40,7 +59,7 @@ constexpr double TwipsPorPulgada = 1440.0;
 void MostrarMensaje(QWidget* padre, const QString& texto, const QString& titulo) {
     if (Prueba().Capturando) {
         Prueba().Mensajes << texto;
-        return;
+        if (!Prueba().Mostrando) return;
     }
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     caja.exec();
@@ -89,12 +108,12 @@ QString MensajeNoGuardado(const QString& ruta, int error) {
 QString FiltroQt(const QString& filtro) { return filtro.section(QLatin1Char('|'), 0, 0).trimmed(); }
 
 QString PedirFicheroAbrir(QWidget* padre, const QString& filtro) {
-    if (Prueba().Capturando) return RespuestaEnCola(filtro);
+    if (Prueba().Capturando) return RespuestaEnCola(padre, filtro);
     return QFileDialog::getOpenFileName(padre, QString(), QString(), FiltroQt(filtro));
 }
 
 QString PedirFicheroGuardar(QWidget* padre, const QString& filtro) {
-    if (Prueba().Capturando) return RespuestaEnCola(filtro);
+    if (Prueba().Capturando) return RespuestaEnCola(padre, filtro);
     return QFileDialog::getSaveFileName(padre, QString(), QString(), FiltroQt(filtro));
 }
 
@@ -114,6 +133,10 @@ struct Documento::Datos {
     }
 };
 
+QPageLayout PaginaPdf(QPageLayout::Orientation orientacion) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF());
+}
+
 Documento::Documento(QWidget* padre, QPageLayout::Orientation orientacion) : d_(new Datos) {
     d_->Impresora.setPageOrientation(orientacion);
     d_->Registro.Orientacion = orientacion;
@@ -127,6 +150,9 @@ Documento::Documento(QWidget* padre, QPageLayout::Orientation orientacion) : d_(
         if (pdf.isEmpty()) return;
         d_->Impresora.setOutputFormat(QPrinter::PdfFormat);
         d_->Impresora.setOutputFileName(pdf);
+        // A PDF has no edge a printer cannot reach: the printable area is the whole A4 sheet, so a
+        // page holds as many report lines as a printer's would.
+        d_->Impresora.setPageLayout(PaginaPdf(orientacion));
     }
     d_->Abierto = d_->Pintor.begin(&d_->Impresora);
 }
@@ -197,6 +223,7 @@ void Documento::Fin() {
 namespace Dialogos {
 
 void Capturar() { Prueba().Capturando = true; }
+void Mostrar(bool mostrar) { Prueba().Mostrando = mostrar; }
 QStringList Mensajes() { return Prueba().Mensajes; }
 
 void Limpiar() {

@@ -66,6 +66,9 @@ private:
     std::unique_ptr<Datos> d_;
 };
 
+// The page of that PDF file: A4 in the given orientation, all of it printable.
+QPageLayout PaginaPdf(QPageLayout::Orientation orientacion);
+
 // The filter of the PDF file asked for when there is no printer.
 inline const QString FiltroPdf = QStringLiteral("Documento PDF  (*.pdf) |*.pdf");
 
@@ -73,6 +76,10 @@ namespace Dialogos {
 
 // Capture mode, for tests: messages are recorded, file dialogs answer from the queue.
 void Capturar();
+// In capture mode, also show each message box for real, modal, waiting for its answer (a key), and
+// before each file dialog's answer a modal stand-in that takes the keyboard and closes by itself:
+// a test then sees where the keyboard goes while and after they are shown.
+void Mostrar(bool mostrar = true);
 // Texts of the messages shown since the last Limpiar.
 QStringList Mensajes();
 // Forgets recorded messages, queued file answers and recorded documents.

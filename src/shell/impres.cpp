@@ -46,6 +46,7 @@ Impres::Impres() : text1_(new QPlainTextEdit(this)), franja_(new QWidget(this)) 
     Inamovible(this);
     text1_->setFont(LetraInforme(9));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setTabChangesFocus(true);  // a tab character would go to the printer and the file
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -97,7 +98,10 @@ void Impres::Imprimir() {
     Documento documento(this, QPageLayout::Portrait);
     documento.Margenes(900, 700);
     documento.Fuente(LetraInforme(10));
-    for (const QString& linea : text1_->toPlainText().split(QLatin1Char('\n'))) documento.Linea(linea);
+    // The report's own last line end ends its last line: it starts no empty line (nor page).
+    QStringList lineas = text1_->toPlainText().split(QLatin1Char('\n'));
+    if (lineas.size() > 1 && lineas.last().isEmpty()) lineas.removeLast();
+    for (const QString& linea : lineas) documento.Linea(linea);
     documento.Fin();
 }
 

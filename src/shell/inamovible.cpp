@@ -25,6 +25,7 @@ xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
 }
 
 void Publicar(QWidget* ventana) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t* conexion = x11->connection();
@@ -41,7 +42,10 @@ void Publicar(QWidget* ventana) {
 // are written again each time the window is about to be shown.
 class AlMostrar : public QObject {
 public:
-    explicit AlMostrar(QWidget* ventana) : QObject(ventana) { ventana->installEventFilter(this); }
+    explicit AlMostrar(QWidget* ventana) : QObject(ventana) {
+        setObjectName(QStringLiteral("inamovible"));
+        ventana->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -67,7 +71,11 @@ PistasVentana PistasInamovible(Qt::WindowFlags banderas) {
 }
 
 void Inamovible(QWidget* ventana) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (EsInamovible(ventana)) return;
     new AlMostrar(ventana);
     if (ventana->isVisible()) Publicar(ventana);
+}
+
+bool EsInamovible(const QWidget* ventana) {
+    return ventana->findChild<AlMostrar*>(QStringLiteral("inamovible"), Qt::FindDirectChildrenOnly);
 }

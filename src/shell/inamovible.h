@@ -14,3 +14,5 @@ PistasVentana PistasInamovible(Qt::WindowFlags banderas);
 // Asks the window manager not to move or resize the window, whenever it is shown (Qt declares
 // every window movable). Only the X11 platform has a way to say it; elsewhere nothing happens.
 void Inamovible(QWidget* ventana);
+// Whether Inamovible was applied to the window.
+bool EsInamovible(const QWidget* ventana);

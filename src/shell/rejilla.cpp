@@ -11,6 +11,7 @@
 
 #include "shell/filtros.h"
 #include "shell/moduej.h"
+#include "shell/teclado.h"
 
 namespace {
 
@@ -146,11 +147,12 @@ private:
     QPoint desplazamiento_;
 };
 
-// Paints each cell with the grid's colours and alignment, and routes the editor's keys through
+// Paints each cell with the grid's colours and alignment (the current one with the focus mark while
+// the grid has the keyboard), and routes the editor's keys through
 // the grid's key filter.
-class DelegadoRejilla : public QStyledItemDelegate {
+class DelegadoRejilla : public DelegadoMarca {
 public:
-    explicit DelegadoRejilla(Rejilla* rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
+    explicit DelegadoRejilla(Rejilla* rejilla) : DelegadoMarca(rejilla), rejilla_(rejilla) {}
 
     QString displayText(const QVariant& valor, const QLocale&) const override {
         QString texto = valor.toString();

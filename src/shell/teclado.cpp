@@ -1,5 +1,6 @@
 #include "shell/teclado.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QHash>
@@ -27,7 +28,6 @@ public:
     }
 };
 
-// Dark outside and yellow inside, so it shows on light and dark backgrounds alike.
 class MarcoFoco : public QFocusFrame {
 public:
     explicit MarcoFoco(QStyle* estilo) { setStyle(estilo); }
@@ -36,15 +36,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!widget()) return;
         QPainter pintor(this);
-        pintor.setBrush(Qt::NoBrush);
-        pintor.setPen(QPen(QColor(0, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        pintor.setPen(QPen(QColor(255, 220, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        pintor.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+        PintarMarcaFoco(pintor, rect(), Margen / 2);
     }
 };
 
 QPointer<MarcoFoco> marco;
+
+// Views that mark their current item themselves (MarcarElementoActual) get no frame around them.
+const char* const MarcaPropia = "talveraMarcaPropia";
 
 void MarcarFoco(QWidget* control) {
     static auto* estilo = [] {
@@ -54,7 +53,7 @@ void MarcarFoco(QWidget* control) {
     }();
     // The mark lives inside a window and goes with it when that window is deleted.
     if (!marco) marco = new MarcoFoco(estilo);
-    marco->setWidget(control);
+    marco->setWidget(control && control->property(MarcaPropia).toBool() ? nullptr : control);
 }
 
 // Which window was active when each window was shown, and in what order windows were shown.
@@ -87,7 +86,10 @@ private:
     void Anotar(QWidget* ventana) {
         if (!aperturas_.contains(ventana))
             connect(ventana, &QObject::destroyed, this, [this](QObject* ido) { Olvidar(ido); });
+        // Right after a modal dialog closes no window may be active yet (a bare display): a box
+        // shown then counts as opened by its parent's window.
         QWidget* activa = QApplication::activeWindow();
+        if (!activa && ventana->parentWidget()) activa = ventana->parentWidget()->window();
         Apertura& a = aperturas_[ventana];
         if (activa && activa != ventana) {
             a.Abridor = activa;
@@ -115,6 +117,9 @@ private:
             QWidget* activa = QApplication::activeWindow();
             if (!destino || !destino->isVisible() || (activa && activa != destino && activa->isVisible()))
                 return;
+            // A modal box shown meanwhile (a message after a file dialog) keeps the keyboard and
+            // stays on top; it hands the keyboard back itself when it closes.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != destino) return;
             destino->raise();
             destino->activateWindow();
         });
@@ -146,6 +151,33 @@ private:
 
 }  // namespace
 
+void PintarMarcaFoco(QPainter& pintor, const QRect& rectangulo, int grosor) {
+    pintor.setBrush(Qt::NoBrush);
+    const QRectF r(rectangulo);
+    const double g = grosor, m = g / 2;
+    pintor.setPen(QPen(QColor(0, 0, 0), g, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pintor.drawRect(r.adjusted(m, m, -m, -m));
+    pintor.setPen(QPen(QColor(255, 220, 0), g, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pintor.drawRect(r.adjusted(g + m, g + m, -g - m, -g - m));
+}
+
+void DelegadoMarca::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+                          const QModelIndex& indice) const {
+    QStyleOptionViewItem sinFoco(opcion);
+    sinFoco.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(pintor, sinFoco, indice);
+    if (!(opcion.state & QStyle::State_HasFocus)) return;
+    pintor->save();
+    PintarMarcaFoco(*pintor, opcion.rect, 1);
+    pintor->restore();
+}
+
+void MarcarElementoActual(QAbstractItemView* vista) {
+    vista->setProperty(MarcaPropia, true);
+    vista->setItemDelegate(new DelegadoMarca(vista));
+    if (vista->hasFocus()) MarcarFoco(vista);
+}
+
 void AplicarReglasTeclado() {
     static QPointer<RetornoFoco> retorno;
     if (retorno) return;
@@ -156,4 +188,8 @@ void AplicarReglasTeclado() {
     MarcarFoco(QApplication::focusWidget());
 }
 
-QWidget* ControlMarcado() { return marco && marco->isVisible() ? marco->widget() : nullptr; }
+QWidget* ControlMarcado() {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco->property(MarcaPropia).toBool()) return foco;
+    return marco && marco->isVisible() ? marco->widget() : nullptr;
+}

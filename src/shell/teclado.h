@@ -1,6 +1,7 @@
 #pragma once
+#include <QStyledItemDelegate>
 
-class QWidget;
+class QAbstractItemView;
 
 // The program's keyboard rules, applied once to the whole application (main and the window tests
 // call it right after creating the application object); every window gets them without doing
@@ -13,3 +14,20 @@ void AplicarReglasTeclado();
 
 // The control the focus mark surrounds now (null when none is shown).
 QWidget* ControlMarcado();
+
+// The mark itself, inside `rectangulo`: a dark line outside and a yellow one inside, each `grosor`
+// pixels wide, so it shows on light and dark backgrounds alike.
+void PintarMarcaFoco(QPainter& pintor, const QRect& rectangulo, int grosor);
+
+// Paints a view's current item with the focus mark round it while the view has the keyboard, in
+// place of the style's faint focus rectangle.
+class DelegadoMarca : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override;
+};
+
+// For a view laid tight between other controls: the mark goes round its current item, inside the
+// view, instead of round the view (the item Enter or Space acts on is the one marked).
+void MarcarElementoActual(QAbstractItemView* vista);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "shell/dibujos.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -23,6 +24,7 @@ QPointer<QWidget> trabajo;
 RVA03_1::RVA03_1() : QWidget(nullptr, MarcoSimulador()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("R V A - 0 3"));
+    Inamovible(this);
     resize(Pixeles(9600), Pixeles(7200));
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
     const QColor crema(255, 240, 200);

@@ -11,6 +11,7 @@
 #include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
 #include "shell/formato.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rotulos.h"
@@ -82,6 +83,7 @@ RVA03_2::RVA03_2(const EstadoSimulacion& e) : QWidget(nullptr, MarcoSimulador())
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(
         QStringLiteral("SIMULADOR DE ESTRATEGIA DE NARKETING «RVA - 03»        |       D E C I S I O N E S"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(Pixeles(9600), Pixeles(7200));
     Colores(this, Fondo, Qt::white);
@@ -133,11 +135,31 @@ void RVA03_2::PanelIndice() {
     si_ = Colocar(new QRadioButton(QStringLiteral("SÍ"), m), 600, 870, 900, 300);
     no_ = Colocar(new QRadioButton(QStringLiteral("NO"), m), 1800, 870, 900, 300);
     no_->setChecked(true);
+    // Once "SÍ" is chosen "NO" is disabled, and shows it: grey text on the panel's colour.
+    QPalette gris = no_->palette();
+    for (QPalette::ColorRole papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        gris.setColor(QPalette::Disabled, papel, QColor(140, 140, 140));
+    gris.setColor(QPalette::Disabled, QPalette::Base, Panel);
+    no_->setPalette(gris);
+    for (QRadioButton* opcion : {si_, no_}) opcion->installEventFilter(this);
     Rotulo(m, QStringLiteral("Previsión: "), 600, 1260, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
     label7_ = Valor(m, 1860, 1260, 1500, Qt::AlignCenter);
     connect(si_, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) ComprarPrevision();
     });
+}
+
+// The arrow keys move between "SÍ" and "NO" without choosing: the forecast is bought for good, so
+// only Space or a click chooses it.
+bool RVA03_2::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || (objeto != si_ && objeto != no_))
+        return QWidget::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla != Qt::Key_Left && tecla != Qt::Key_Right && tecla != Qt::Key_Up && tecla != Qt::Key_Down)
+        return false;
+    QRadioButton* otra = objeto == si_ ? no_ : si_;
+    if (otra->isEnabled()) otra->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void RVA03_2::PanelAnterior() {

@@ -36,6 +36,9 @@ public:
     QPushButton* BotonAyuda() const { return ayuda_; }
     QPushButton* BotonSalir() const { return salir_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     explicit RVA03_2(const EstadoSimulacion& e);
     void Construir();

@@ -1,5 +1,6 @@
 #include "simulator/rva03_3.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "shell/dialogos.h"
 #include "shell/impres.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rotulos.h"
@@ -71,11 +73,14 @@ RVA03_3::RVA03_3(const EstadoSimulacion& e) : QWidget(nullptr, MarcoSimulador())
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(
         QStringLiteral("SIMULADOR DE ESTRATEGIA DE NARKETING «RVA - 03»        |       R E S U L T A D O S"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(Pixeles(9600), Pixeles(AltoDiseno));
     Colores(this, Fondo, Qt::white);
     Construir();
     ConstruirPaneles();
+    // Enter presses the button the focus mark is on, whichever panel is shown.
+    for (QPushButton* boton : findChildren<QPushButton*>()) boton->setAutoDefault(true);
     new Redimensionador(this);
     PantallaCompleta(this);
     CentrarFormulario(this);
@@ -103,11 +108,14 @@ void RVA03_3::Construir() {
     barra_->setPageStep(3000);
     barra_->setAccessibleName(QStringLiteral("Desplazamiento de los resultados"));
     barra_->setFocusPolicy(Qt::StrongFocus);
+    barra_->setPalette(QApplication::palette());  // dark arrows on light buttons, not the window's white
     connect(barra_, &QScrollBar::valueChanged, this, [this](int p) { secciones_->move(0, -Pixeles(p)); });
     int y = 120;
     SeccionDecisiones(y);
     SeccionResultados(y);
     SeccionAcumulados(y);
+    for (QWidget* w : secciones_->findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : {vista_, secciones_}) w->installEventFilter(this);
 
     nuevas_ = Colocar(new QPushButton(QStringLiteral("&Nuevas decisiones"), this), 600, 6240, 2100, 420);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 2940, 6240, 1800, 420);
@@ -415,6 +423,29 @@ void RVA03_3::keyPressEvent(QKeyEvent* evento) {
     } else {
         QWidget::keyPressEvent(evento);
     }
+}
+
+// The wheel anywhere over the results moves them, as it does over the scroll bar.
+bool RVA03_3::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::Wheel) return QWidget::eventFilter(objeto, evento);
+    QApplication::sendEvent(barra_, evento);
+    return true;
+}
+
+// While a panel is shown, Tab and Shift+Tab go round its own controls only.
+bool RVA03_3::focusNextPrevChild(bool siguiente) {
+    QFrame* panel = panelEficacia_->isVisible()   ? panelEficacia_
+                    : panelImprimir_->isVisible() ? panelImprimir_
+                                                  : nullptr;
+    if (!panel) return QWidget::focusNextPrevChild(siguiente);
+    QList<QWidget*> controles;
+    for (QWidget* c : panel->findChildren<QWidget*>())
+        if (c->isVisibleTo(panel) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) controles << c;
+    if (controles.isEmpty()) return true;
+    const qsizetype n = controles.size(), actual = controles.indexOf(focusWidget());
+    const qsizetype proximo = actual < 0 ? 0 : (actual + (siguiente ? 1 : n - 1)) % n;
+    controles[proximo]->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void RVA03_3::changeEvent(QEvent* evento) {

@@ -44,6 +44,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    bool focusNextPrevChild(bool siguiente) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     explicit RVA03_3(const EstadoSimulacion& e);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "shell/dialogos.h"
 #include "shell/impres.h"
@@ -113,6 +114,9 @@ void PanelTabulacion::MostrarTabla(const BaseTabulacion& base, int fila, int col
         for (int c = 0; c < columnas; ++c) grid2_->FijarTexto(f, c, DeUtf8(celdas[size_t(f)][size_t(c)]));
     }
     grid2_->FijarColorTexto(Rango(filas - 1, 1, filas - 1, columnas - 1), Qt::red);
+    // A new table starts at its top left corner, not where the previous one was scrolled to.
+    grid2_->horizontalScrollBar()->setValue(0);
+    grid2_->verticalScrollBar()->setValue(0);
 
     MostrarEleccion(false);
     tabular_->setText(QStringLiteral("Nueva tabulación"));

@@ -15,6 +15,7 @@
 #include "shell/cp1252.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rejilla.h"
@@ -54,6 +55,7 @@ TABULA::TABULA()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("TABULACIÓN CRUZADA DE DATOS"));
+    Inamovible(this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, AzulOscuro);
@@ -118,10 +120,11 @@ QWidget* TABULA::CrearDiseno() {
     connect(siguiente_, &QPushButton::clicked, this, [this] { Navegar(1); });
     respuestas->setParent(panel);
     Colocar(respuestas, 5400, 690, 5400, 4680);
-    // Tab order: the count, the question, its answers, then the navigation.
-    QList<QWidget*> orden{hScroll1_, text1_, menos_, mas_};
+    // Tab order: the count, the number of answers, the question and its answers, then on to the
+    // next question (Enter in a box moves as Tab does, so it never reaches "<" or "< Anterior").
+    QList<QWidget*> orden{hScroll1_, menos_, mas_, text1_};
     for (QLineEdit* caja : text2_) orden << caja;
-    orden << anterior_ << siguiente_;
+    orden << siguiente_ << anterior_;
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
     return panel;
 }

@@ -148,7 +148,7 @@ void TRANSP2::CrearMarcos() {
     nuevo_ = Colocar(new QPushButton(QStringLiteral("&Nuevo"), archivo), 150, 270, 1140, 345);
     abrir_ = Colocar(new QPushButton(QStringLiteral("&Abrir"), archivo), 150, 660, 1140, 345);
     guardar_ = Colocar(new QPushButton(QStringLiteral("&Guardar"), archivo), 150, 1050, 1140, 345);
-    continuar_ = Colocar(new QPushButton(QStringLiteral("CONTINUAR"), this), 8040, 3660, 1440, 480);
+    continuar_ = Colocar(new QPushButton(QStringLiteral("&CONTINUAR"), this), 8040, 3660, 1440, 480);
     ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 8040, 4260, 1440, 375);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 8040, 4710, 1440, 375);
     salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 8040, 5160, 1440, 375);

@@ -4,8 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "shell/dialogos.h"
@@ -44,6 +46,42 @@ inline void PulsarTeclas(const QString& teclas) {
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
     }
 }
+
+// While it lives, message boxes and file dialogs are shown for real (Dialogos::Mostrar) and each
+// message box is answered with Enter, as a student does, once it has the keyboard. It notes the
+// text of each box answered, and "SIN TECLADO: " and the text of a box that never got it (which
+// it then closes, so the test goes on).
+class Contestador : public QObject {
+public:
+    Contestador() {
+        Dialogos::Mostrar(true);
+        connect(&reloj_, &QTimer::timeout, this, &Contestador::Mirar);
+        reloj_.start(10);
+    }
+    ~Contestador() override { Dialogos::Mostrar(false); }
+    QStringList Textos() const { return textos_; }
+
+private:
+    void Mirar() {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        QWidget* foco = QApplication::focusWidget();
+        if (QApplication::activeWindow() != caja || !foco || foco->window() != caja) {
+            if (++espera_ < 300) return;
+            textos_ << QStringLiteral("SIN TECLADO: ") + caja->text();
+            espera_ = 0;
+            caja->done(0);
+            return;
+        }
+        espera_ = 0;
+        textos_ << caja->text();
+        QTest::keyClick(foco, Qt::Key_Return);
+    }
+
+    QTimer reloj_;
+    QStringList textos_;
+    int espera_ = 0;
+};
 
 // Deletes every top-level window. Deleting one may delete others it owns (its help window), so
 // the list is kept with guarded pointers.

@@ -250,6 +250,24 @@ private slots:
     }
 
     // The profile table's headers: rows 0 and 1 merge across, columns 0 and 1 merge down.
+    // The current cell carries the focus mark (dark, then yellow, inside its edges) while the grid
+    // has the keyboard and is not editing; no other cell does, and none once the focus leaves.
+    void celdaActualConLaMarcaDeFoco() {
+        Ventana v;
+        QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+        v.rejilla->setFocus();
+        v.rejilla->FijarCeldaActual(2, 2);
+        const auto amarillo = [&](int fila, int col) {
+            const QRect r = v.rejilla->visualRect(v.rejilla->model()->index(fila, col));
+            return v.rejilla->viewport()->grab().toImage().pixelColor(r.left() + 1, r.center().y()) ==
+                   QColor(255, 220, 0);
+        };
+        QVERIFY(amarillo(2, 2));
+        QVERIFY(!amarillo(2, 1));
+        v.otro->setFocus();
+        QVERIFY(!amarillo(2, 2));
+    }
+
     void cabecerasIgualesSeCombinan() {
         Rejilla g;
         g.FijarFilas(5);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,8 +13,10 @@
 #include "media_plan/medplan1.h"
 #include "media_plan/medplan2.h"
 #include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/spin.h"
+#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 
 namespace {
@@ -52,22 +55,33 @@ private slots:
     void cleanup() { CerrarVentanasVisibles(); }
 
     void todoElEjercicioConElTeclado() {
+        AplicarReglasTeclado();
         AbrirPlanMedios();
         MEDPLAN1* t = Activa<MEDPLAN1>();
         QVERIFY(t);
+        QVERIFY(EsInamovible(t));
         QCOMPARE(QApplication::focusWidget(), t->UD1());
         QTest::keyClick(t->UD1(), Qt::Key_Right);
         QCOMPARE(t->Cuenta()->text(), QStringLiteral("3"));
         QTest::keyClick(t->UD1(), Qt::Key_Return);
         MEDPLAN2* w = Activa<MEDPLAN2>();
         QVERIFY(w);
+        QVERIFY(EsInamovible(w));
         QCOMPARE(QApplication::focusWidget(), w->Text1());
+        // Processing with no budget is told, and the keyboard comes back to "&Procesar".
+        Contestador contestador;
+        w->BotonProcesar()->setFocus();
+        QTest::keyClick(w->BotonProcesar(), Qt::Key_Return);
+        QCOMPARE(contestador.Textos(), QStringList{QStringLiteral("FALTA DATO DEL PRESUPUESTO TOTAL")});
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BotonProcesar());
+        w->Text1()->setFocus();
         PulsarTeclas(QStringLiteral("60000\t120\t6000\t\t\t90\t4000\t1\t3\t50\t2500\t\t4\t"));
         QCOMPARE(w->Label7(0)->text(), QStringLiteral("50,0000"));
         QCOMPARE(w->Label7(2)->text(), QStringLiteral("50,0000"));
         QCOMPARE(QApplication::focusWidget(), w->BotonProcesar());  // rows 4..10 are skipped
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QCOMPARE(contestador.Textos().size(), 1);
         const char* inserciones[] = {"8", "3", "0"};
         const char* inversiones[] = {"48.000", "12.000", "0"};
         for (int k = 0; k < 3; ++k) {
@@ -78,6 +92,15 @@ private slots:
         QCOMPARE(w->Label12()->text(), QStringLiteral("60.000"));
         QCOMPARE(w->Label13()->text(), QStringLiteral("1.230"));
         QCOMPARE(w->Label9(3)->text(), QString());
+        // Saved with Alt+G: the message, then the keyboard back where it was.
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("teclado.plm"));
+        Dialogos::SiguienteFichero(ruta);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(contestador.Textos().value(1), QStringLiteral("Fichero guardado como: ") + ruta);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BotonProcesar());  // where it was
+        QVERIFY(QFileInfo(ruta).size() > 0);
         // Esc leaves to a fresh title screen, whose Esc goes back to the menu.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());

@@ -15,10 +15,12 @@
 #include "positioning/posici_2.h"
 #include "positioning/posicion.h"
 #include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/moduej.h"
 #include "shell/rejilla.h"
 #include "shell/spin.h"
+#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 
 class TestPosicionamiento : public QObject {
@@ -301,11 +303,13 @@ private slots:
     }
 
     void todoConElTeclado() {
+        AplicarReglasTeclado();
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("teclado.pos"));
         AbrirPosicionamiento();
         POSICION* t = Visible<POSICION>();
         QVERIFY(t);
+        QVERIFY(EsInamovible(t));
         QVERIFY(QTest::qWaitForWindowActive(t));
         QCOMPARE(QApplication::focusWidget(), t->BotonContinuar());
         // The two options are one Tab stop.
@@ -317,6 +321,7 @@ private slots:
         POSICI_2* w = Visible<POSICI_2>();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(EsInamovible(w));
         QCOMPARE(QApplication::focusWidget(), w->Grid1());
 
         // Four brands with the spin control, then the names.
@@ -338,12 +343,22 @@ private slots:
         QCOMPARE(w->Grid1()->Texto(0, 4), QStringLiteral("D\r\nCuatro"));
         QCOMPARE(w->Grid1()->Texto(3, 0), QStringLiteral("3. Servicio"));
 
-        // The ratings, cell after cell with Enter.
+        // The ratings, cell after cell with Enter. A third digit is refused with a message, and
+        // Backspace then mends the cell.
+        Contestador contestador;
         w->Grid1()->FijarCeldaActual(1, 1);
-        teclear(w->Grid1(), QStringLiteral("9\r3\r4\r6\r2\r8\r5\r1\r7\r7\r1\r3\r"));
+        teclear(w->Grid1(), QStringLiteral("99"));
+        teclear(w->Grid1(), QStringLiteral("9"));
+        QCOMPARE(contestador.Textos(),
+                 QStringList{QStringLiteral("Sólo se pueden entrar códigos de un dígito (De 1 a 9)")});
+        QTRY_VERIFY(w->Grid1()->Editando() && QApplication::focusWidget() &&
+                    QApplication::focusWidget()->parentWidget() == w->Grid1()->viewport());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(w->Grid1()->TextoEdicion(), QStringLiteral("9"));
+        teclear(w->Grid1(), QStringLiteral("\r3\r4\r6\r2\r8\r5\r1\r7\r7\r1\r3\r"));
+        QCOMPARE(contestador.Textos().size(), 1);
         QTRY_COMPARE(w->Grid1()->Texto(3, 4), QStringLiteral("3"));
         QVERIFY(pulsarConTab(w->BotonObtenerMapa()));
-        QCOMPARE(Dialogos::Mensajes(), QStringList());
         QCOMPARE(w->Resultado().Estado, EstadoAnalisis::Bien);
         QVERIFY(!w->Grid2()->Texto(2, 1).isEmpty());
         QVERIFY(pulsarConTab(w->BotonAmpliar()));
@@ -354,6 +369,20 @@ private slots:
         Dialogos::SiguienteFichero(ruta);
         QVERIFY(pulsarConTab(w->BotonGuardar()));
         QCOMPARE(lineas(ruta).size(), 2 + 4 + 3 * 5);
+        QCOMPARE(contestador.Textos().value(1), QStringLiteral("Fichero guardado como: ") + ruta);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->BotonGuardar());
+        // With the coordinates shown, the file opened again and its map: the table has its labels.
+        QVERIFY(pulsarConTab(w->BotonCoordenadas()));
+        Dialogos::SiguienteFichero(ruta);
+        QVERIFY(pulsarConTab(w->BotonAbrir()));
+        QTRY_COMPARE(QApplication::focusWidget(), w->BotonAbrir());
+        QVERIFY(pulsarConTab(w->BotonObtenerMapa()));
+        QCOMPARE(contestador.Textos().size(), 2);
+        QCOMPARE(w->Grid2()->Texto(1, 1), QStringLiteral("Horizontal"));
+        QCOMPARE(w->Grid2()->Texto(5, 0), QStringLiteral("D"));
+        QCOMPARE(w->Grid2()->Texto(9, 0), QStringLiteral(" 3"));
+        QVERIFY(!w->Grid2()->Texto(9, 1).isEmpty());
         // Esc leaves the work window for the title window, whose Esc leaves the exercise.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!Visible<POSICI_2>());

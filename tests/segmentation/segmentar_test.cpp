@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "comun/ventanas_prueba.h"
 #include "segmentation/segini.h"
 #include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/rejilla.h"
 #include "shell/rutas.h"
+#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 
 namespace {
@@ -198,13 +203,44 @@ private slots:
         Dialogos::SimularImpresora(false);
     }
 
-    void todoConElTeclado() {
+    // A double click toggles twice (each press counts); a press dragged over the list toggles
+    // only the category pressed.
+    void dobleClicYArrastre() {
         Segmentar* w = abrirTrabajo();
         QVERIFY(w);
-        QCOMPARE(QApplication::focusWidget(), w->Lista(1));
+        QListWidget* l = w->Lista(2);
+        const auto centro = [l](int fila) { return l->visualItemRect(l->item(fila)).center(); };
+        const QString sinSegmento = w->TotalSegmento()->text();
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro(0));
+        QVERIFY(!l->item(0)->isSelected());
+        QCOMPARE(w->TotalSegmento()->text(), sinSegmento);
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, centro(1));
+        QMouseEvent arrastre(QEvent::MouseMove, centro(4), l->viewport()->mapToGlobal(centro(4)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l->viewport(), &arrastre);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, centro(4));
+        QCOMPARE(l->selectedItems(), QList<QListWidgetItem*>{l->item(1)});
+        QCOMPARE(l->currentRow(), 1);
+        QCOMPARE(w->TotalSegmento()->text(), Miles(Contar({{2, {2}}})));
+    }
+
+    // The whole exercise with the keyboard: categories chosen with Enter and Space (the mark shows
+    // on the category they act on), help and back, the screen printed to a PDF, Esc out.
+    void todoConElTeclado() {
+        AplicarReglasTeclado();
+        Segmentar* w = abrirTrabajo();
+        QVERIFY(w);
+        QVERIFY(EsInamovible(w));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Lista(1));
         const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         tecla(Qt::Key_Return);  // Norte
         for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
+        // The mark is drawn round the current category, inside the list, not over the grid's rows.
+        QCOMPARE(ControlMarcado(), w->Lista(1));
+        const QImage lista = w->Lista(1)->viewport()->grab().toImage();
+        const QRect sur = w->Lista(1)->visualItemRect(w->Lista(1)->item(3));
+        QCOMPARE(lista.pixelColor(sur.left() + 1, sur.center().y()), QColor(255, 220, 0));
+        QVERIFY(lista.pixelColor(sur.left() + 1, sur.top() - 3) != QColor(255, 220, 0));
         tecla(Qt::Key_Return);                                                 // Sur
         QCOMPARE(w->Lista(1)->visualItemRect(w->Lista(1)->item(0)).top(), 0);  // the list never scrolls
         QCOMPARE(w->TotalSegmento()->text(), Miles(Contar({{1, {1, 4}}})));
@@ -230,6 +266,19 @@ private slots:
         w->activateWindow();  // the offscreen platform activates no window by itself
         QTRY_VERIFY(w->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), w->BotonAyuda());
+
+        // "&Imprimir" with no printer asks for a PDF file and prints the screen there.
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(QStringLiteral("segmento.pdf"));
+        Contestador contestador;
+        Dialogos::SiguienteFichero(pdf);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->BotonImprimir());
+        tecla(Qt::Key_Space);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), w->BotonImprimir());
+        QCOMPARE(contestador.Textos(), QStringList());
 
         tecla(Qt::Key_Escape);  // "&Salir"
         QTRY_VERIFY(!Visible<Segmentar>());

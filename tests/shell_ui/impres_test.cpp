@@ -82,9 +82,10 @@ private slots:
         const QString ruta = carpeta.filePath(u"no-existe/INFORME.TXT"_s);
         Dialogos::SiguienteFichero(ruta);
         QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
-        QCOMPARE(Dialogos::Mensajes(), QStringList(u"No se ha podido guardar el fichero "_s + ruta +
-                                                   u". La carpeta no existe. Si ya existía un fichero con ese "
-                                                   u"nombre, no ha cambiado."_s));
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList(u"No se ha podido guardar el fichero "_s + ruta +
+                             u". La carpeta no existe. Si ya existía un fichero con ese "
+                             u"nombre, no ha cambiado."_s));
         QVERIFY(w->isVisible());
     }
 
@@ -149,6 +150,7 @@ private slots:
         const QString cajas = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QPrinter hoja(QPrinter::HighResolution);
         hoja.setOutputFormat(QPrinter::PdfFormat);
+        hoja.setPageLayout(PaginaPdf(QPageLayout::Portrait));
         const QPointF esquina = hoja.pageRect(QPrinter::Point).topLeft();
         const QStringList paginas = cajas.split(u"<page "_s).mid(1);
         QVERIFY(paginas.size() >= 2);
@@ -162,6 +164,18 @@ private slots:
             impresas += pagina.count(u">Línea</word>"_s);
         }
         QCOMPARE(impresas, 150);
+    }
+
+    // The simulator's report, 70 lines and a last line end, fits one page of the PDF.
+    void setentaLineasCabenEnUnaPagina() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTamanoLetra(10);
+        QStringList lineas;
+        for (int i = 1; i <= 70; ++i) lineas << QString(83, i == 70 ? u'_' : u'-');
+        w->FijarTexto(lineas.join(u"\r\n"_s) + u"\r\n"_s);
+        Dialogos::SiguienteFichero(carpeta.filePath(u"setenta.pdf"_s));
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Impresiones().value(0).Lineas, lineas);
     }
 
     void sinImpresoraVaAlPdfQueSeNombra() {

@@ -1,3 +1,5 @@
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -10,12 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
 #include "comun/ventanas_prueba.h"
 #include "shell/dialogos.h"
 #include "shell/impres.h"
+#include "shell/inamovible.h"
 #include "shell/spin.h"
+#include "shell/teclado.h"
 #include "shell/ventana_ayuda.h"
 #include "simulator/informe_periodo.h"
 #include "simulator/rva03_1.h"
@@ -92,17 +97,37 @@ private slots:
     void cleanup() { CerrarVentanas(); }
 
     void veintePeriodosConElTecladoInterrumpidosYContinuados() {
+        AplicarReglasTeclado();
+        Contestador contestador;
         QFile::remove(Ruta());
         RVA03_2* d = Decisiones();
         QVERIFY(d);
+        QVERIFY(EsInamovible(d));
         QCOMPARE(d->Label9()->text(), QStringLiteral("DECISIONES DEL PERÍODO:     AÑO 1   -   TRIMESTRE 1"));
         QCOMPARE(d->Anterior(2, 0)->text(), QStringLiteral("1.200 "));
         QCOMPARE(d->Label12(0)->text(), QStringLiteral("0"));
-        Decidir(d, QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("1200"),
-                QStringLiteral("900"), 1, QStringLiteral("30000"));
-        QCOMPARE(Dialogos::Mensajes(), QStringList());
+        // The arrows move between "NO" and "SÍ" without buying the forecast.
+        QCOMPARE(QApplication::focusWidget(), d->OpcionNo());
+        QTest::keyClick(d->OpcionNo(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), d->OpcionSi());
+        QTest::keyClick(d->OpcionSi(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), d->OpcionNo());
+        QVERIFY(d->OpcionNo()->isChecked() && d->OpcionNo()->isEnabled());
+        QCOMPARE(d->Label13()->text(), QString());
+        // A price too low is told, and the keyboard goes to that price.
+        Decidir(d, QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("700"), QStringLiteral("900"),
+                1, QStringLiteral("30000"));
+        QCOMPARE(contestador.Textos(),
+                 QStringList{QStringLiteral("¡Precio del ordenador A excesivamente bajo!")});
+        QTRY_COMPARE(QApplication::activeWindow(), d);
+        QTRY_COMPARE(QApplication::focusWidget(), d->Text2(0));
+        d->Text2(0)->selectAll();
+        QTest::keyClicks(d->Text2(0), QStringLiteral("1200"));
+        Pulsar(d->BotonContinuar());
+        QCOMPARE(contestador.Textos().size(), 1);
         RVA03_3* r = Activa<RVA03_3>();
         QVERIFY(r);
+        QVERIFY(EsInamovible(r));
         QCOMPARE(Lineas(Ruta()), 209);
         QCOMPARE(r->BarraPeriodo()->text(), QStringLiteral(" AÑO: 1 - TRIMESTRE: 1"));
         QCOMPARE(r->BarraIndices()->text(), QStringLiteral("Real:  100,00 - Estimado:  100,00"));
@@ -115,6 +140,14 @@ private slots:
         QCOMPARE(r->Celda(QStringLiteral("Coste medio anterior:"), 5), QStringLiteral("0 "));
         QCOMPARE(r->Celda(QStringLiteral("d:5"), 1), QStringLiteral("1 "));  // Alfa opened one
         QCOMPARE(QApplication::focusWidget(), r->Desplazamiento());
+        // The wheel over the figures scrolls them (a wheel event as the window system sends it, to
+        // the figure under the pointer, which passes it on to its parents).
+        QLabel* cifra = r->PanelSecciones()->findChild<QLabel*>();
+        QWheelEvent rueda(QPointF(5, 5), cifra->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&rueda);
+        QApplication::sendEvent(cifra, &rueda);
+        QVERIFY(r->Desplazamiento()->value() > 0);
 
         EstadoSimulacion alInterrumpir;
         for (int p = 2; p <= 20; ++p) {
@@ -122,6 +155,15 @@ private slots:
             d = Activa<RVA03_2>();
             QVERIFY(d);
             QCOMPARE(d->Estado().Periodo, p);
+            if (p == 2) {  // the forecast bought with Space; "NO" is then disabled and grey
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+                QTest::keyClick(d->OpcionSi(), Qt::Key_Space);
+                QVERIFY(d->OpcionSi()->isChecked() && !d->OpcionNo()->isEnabled());
+                QCOMPARE(d->Label13()->text(), QStringLiteral("6.000 "));
+                const QPalette colores = d->OpcionNo()->palette();
+                QVERIFY(colores.color(QPalette::Disabled, QPalette::WindowText) !=
+                        colores.color(QPalette::Active, QPalette::WindowText));
+            }
             Decidir(d, QString::number(150 + 10 * p), QStringLiteral("220"),
                     QString::number(1150 + 10 * (p % 4)), QStringLiteral("880"), p % 5 == 0 ? 1 : 0,
                     QStringLiteral("25000"));
@@ -133,7 +175,10 @@ private slots:
             alInterrumpir = r->Estado();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(r->PanelEficacia()->isVisible());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            // Tab stays on the panel's "Conforme", which Enter presses.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), r->BotonConformeEficacia());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             RVA03_1* inicio = Activa<RVA03_1>();
             QVERIFY(inicio);
             QVERIFY(inicio->OpcionContinuar()->isChecked());
@@ -145,14 +190,22 @@ private slots:
         QCOMPARE(Lineas(Ruta()), 1 + 104 * 21);
         QCOMPARE(r->BarraPeriodo()->text(), QStringLiteral(" AÑO: 5 - TRIMESTRE: 4"));
         Pulsar(r->BotonNuevasDecisiones());
-        QCOMPARE(Dialogos::Mensajes(),
-                 QStringList{QStringLiteral("Se han completado todas las simulaciones posibles")});
+        QCOMPARE(contestador.Textos().value(1),
+                 QStringLiteral("Se han completado todas las simulaciones posibles"));
         QVERIFY(r->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), r);
+        QTRY_COMPARE(QApplication::focusWidget(), r->Desplazamiento());  // as at every activation
 
-        // The report of period 1 at the end of the game, chosen in the list with the keyboard.
+        // The report of period 1 at the end of the game, chosen in the list with the keyboard; Tab
+        // goes round the print panel only.
         Pulsar(r->BotonImprimir());
         QCOMPARE(r->ListaPeriodos()->count(), 20);
         QCOMPARE(QApplication::focusWidget(), r->ListaPeriodos());
+        for (QWidget* siguiente : std::initializer_list<QWidget*>{
+                 r->BotonConformeImprimir(), r->BotonCancelarImprimir(), r->ListaPeriodos()}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), siguiente);
+        }
         QTest::keyClick(r->ListaPeriodos(), Qt::Key_Home);
         QTest::keyClick(r->ListaPeriodos(), Qt::Key_Return);
         QVERIFY(!r->PanelImprimir()->isVisible());

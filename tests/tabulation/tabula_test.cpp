@@ -17,9 +17,11 @@
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/impres.h"
+#include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/rejilla.h"
 #include "shell/spin.h"
+#include "shell/teclado.h"
 #include "tabulation/panel_tabulacion.h"
 #include "tabulation/tabular.h"
 
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(w->TextoPregunta()->toPlainText(), QStringLiteral("El 'sexo'"));
         QTest::keyClick(w->TextoPregunta(), Qt::Key_Return);  // swallowed; moves on as Tab
         QCOMPARE(w->TextoPregunta()->toPlainText(), QStringLiteral("El 'sexo'"));
-        QCOMPARE(QApplication::focusWidget(), w->BotonMenos());
+        QCOMPARE(QApplication::focusWidget(), w->Text2(1));
         for (int k = 0; k < 8; ++k) QTest::mouseClick(w->BotonMas(), Qt::LeftButton);
         QCOMPARE(w->EtiquetaRespuestas()->text(), QStringLiteral("9"));
         QVERIFY(w->Text2(9)->isVisible());
@@ -286,12 +288,35 @@ private slots:
         QCOMPARE(g->Texto(6, 1), QStringLiteral("4"));
     }
 
+    // A new table opens at its left edge, whatever the previous one was scrolled to: region by sex
+    // fits, so its TOTAL column shows whole.
+    void nuevaTablaEmpiezaSinDesplazar() {
+        auto w = AbrirVentana();
+        PanelTabulacion* p = w->Panel();
+        Abrir(w, QStringLiteral(TALVERA_BUILD "/SEG.TAB"));
+        w->TabStrip1()->setCurrentIndex(2);
+        Elegir(p, 1, 2);  // region by age: wider than the grid
+        QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);
+        QScrollBar* barra = p->Grid2()->horizontalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setValue(barra->maximum());
+        QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);  // "Nueva tabulación"
+        Elegir(p, 1, 3);
+        QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);
+        QCOMPARE(barra->value(), 0);
+        Rejilla* g = p->Grid2();
+        const int total = g->Columnas() - 1;
+        QVERIFY(g->columnViewportPosition(total) + g->columnWidth(total) <= g->viewport()->width());
+    }
+
     // The whole exercise without a mouse: design, data, table, swap, print window, save, exit.
     void todoConElTeclado() {
+        AplicarReglasTeclado();
         QTemporaryDir dir;
         frmDocument* menu = frmDocument::Mostrar();
         QPointer<TABULA> w = AbrirDesdeMenu(menu);
         QVERIFY(w && w->isActiveWindow());
+        QVERIFY(EsInamovible(w));
         const auto teclas = [](const QString& texto) {
             QTest::keyClicks(QApplication::focusWidget(), texto);
         };
@@ -308,16 +333,16 @@ private slots:
                 !c->inherits("QTabBar") && !c->inherits("QTabWidget"))
                 QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
 
-        // Design: two questions of two answers each.
+        // Design: two questions of two answers each; Enter goes from the question through its
+        // answers to "Siguiente >", never to "<" or "< Anterior".
         QVERIFY(irA(w->HScroll1()));
         tecla(Qt::Key_Right);
         tecla(Qt::Key_Right);
         QCOMPARE(w->EtiquetaNumVariables()->text(), QStringLiteral("2"));
-        tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->TextoPregunta());
+        QVERIFY(irA(w->TextoPregunta()));
         teclas(QStringLiteral("Sexo"));
         tecla(Qt::Key_Return);
-        QVERIFY(irA(w->Text2(1)));
+        QCOMPARE(QApplication::focusWidget(), w->Text2(1));
         teclas(QStringLiteral("Hombre"));
         tecla(Qt::Key_Return);
         teclas(QStringLiteral("Mujer"));
@@ -326,9 +351,9 @@ private slots:
         tecla(Qt::Key_Space);
         QCOMPARE(w->EtiquetaPregunta()->text(), QStringLiteral("2"));
         QCOMPARE(QApplication::focusWidget(), w->TextoPregunta());
-        teclas(QStringLiteral("Fuma"));
-        QVERIFY(irA(w->Text2(1)));
-        teclas(QStringLiteral("Si\rNo"));
+        PulsarTeclas(QStringLiteral("Fuma\rSi\rNo"));
+        QCOMPARE(w->Text2(2)->text(), QStringLiteral("No"));
+        QCOMPARE(w->EtiquetaRespuestas()->text(), QStringLiteral("2"));
 
         // Data: two cases typed in the grid, Enter going along the case and on to the next one.
         tecla(Qt::Key_Tab, Qt::ControlModifier);
@@ -339,6 +364,14 @@ private slots:
         QCOMPARE(w->EtiquetaNumCasos()->text(), QStringLiteral("2"));
         tecla(Qt::Key_Backtab);
         QVERIFY(w->VsFlexGrid1()->Editando());
+        // A code above the question's answers is told and the keyboard comes back to the cell.
+        Contestador contestador;
+        teclas(QStringLiteral("3"));
+        QCOMPARE(contestador.Textos(),
+                 QStringList{QStringLiteral("3 es superior a 2,  máximo de categorias de la variable.")});
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    QApplication::focusWidget()->parentWidget() == w->VsFlexGrid1()->viewport());
+        tecla(Qt::Key_Backspace);
         for (const char* codigo : {"1", "2", "2", "2"}) {
             teclas(QString::fromLatin1(codigo));
             tecla(Qt::Key_Return);
@@ -370,12 +403,15 @@ private slots:
         QVERIFY(impres->Texto().contains(QStringLiteral("Variable fila:    FUMA")));
         tecla(Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeWindow() == w);
+        QCOMPARE(QApplication::focusWidget(), p->BotonImprimir());
 
         // Save with Alt+G, then leave with Esc: the menu comes back.
         const QString ruta = dir.filePath(QStringLiteral("teclado.tab"));
         Dialogos::SiguienteFichero(ruta);
         tecla(Qt::Key_G, Qt::AltModifier);  // a mnemonic presses its button a moment later
-        QTRY_COMPARE(Dialogos::Mensajes().value(0), QStringLiteral("Fichero guardado como: ") + ruta);
+        QTRY_COMPARE(contestador.Textos().value(1), QStringLiteral("Fichero guardado como: ") + ruta);
+        QTRY_COMPARE(QApplication::activeWindow(), w.data());
+        QTRY_COMPARE(QApplication::focusWidget(), p->BotonImprimir());  // where it was
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().endsWith("\r\n12\r\n22\r\n"));

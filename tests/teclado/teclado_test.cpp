@@ -5,12 +5,14 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <functional>
@@ -194,6 +196,29 @@ private slots:
         QTRY_VERIFY(!Visible<VentanaAyuda>());
         QTRY_VERIFY(QApplication::activeWindow() == w);
         QCOMPARE(QApplication::focusWidget(), w->BotonAyuda());
+    }
+
+    // The print window with the keyboard: Tab leaves the report without writing into it, and the
+    // message after the save dialog takes the keyboard and gives it back to "&Fichero".
+    void impresionConElTecladoYElMensajeTrasElDialogo() {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("informe.TXT"));
+        Impres* impres = Impres::Mostrar();
+        QVERIFY(QTest::qWaitForWindowActive(impres));
+        impres->FijarTexto(QStringLiteral("Línea 1\r\nLínea 2"));
+        impres->Text1()->setFocus();
+        QTest::keyClick(impres->Text1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), impres->BotonPortapapeles());
+        QCOMPARE(impres->Texto(), QStringLiteral("Línea 1\r\nLínea 2"));
+        for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), impres->BotonFichero());
+        Contestador contestador;
+        Dialogos::SiguienteFichero(ruta);
+        QTest::keyClick(impres->BotonFichero(), Qt::Key_Return);
+        QCOMPARE(contestador.Textos(), QStringList{QStringLiteral("Fichero guardado como: ") + ruta});
+        QTRY_COMPARE(QApplication::activeWindow(), impres);
+        QTRY_COMPARE(QApplication::focusWidget(), impres->BotonFichero());
+        QVERIFY(QFile::exists(ruta));
     }
 
     // An immovable window offers the window manager no move and no resize (Motif functions 2 and

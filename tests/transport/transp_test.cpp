@@ -191,6 +191,61 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), nullptr);
     }
 
+    // A new case with the keyboard alone: counts, supplies and demands, a balance message that
+    // hands the keyboard back to the demands, the costs with Enter, Alt+C to the optimum and
+    // Alt+G to save it, each message giving the keyboard back.
+    void casoNuevoConElTecladoGuardadoYResuelto() {
+        Contestador contestador;
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("teclado.tte"));
+        AbrirTransporte();
+        QTRY_VERIFY(qobject_cast<TRANSP1*>(QApplication::activeWindow()));
+        tecla(Qt::Key_Down);  // "Caso nuevo"
+        tecla(Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<TRANSP2*>(QApplication::activeWindow()));
+        auto* w = qobject_cast<TRANSP2*>(QApplication::activeWindow());
+        const auto irA = [](QWidget* destino) {
+            for (int i = 0; i < 50 && QApplication::focusWidget() != destino; ++i) tecla(Qt::Key_Tab);
+            return QApplication::focusWidget() == destino;
+        };
+        QVERIFY(irA(w->UD1()));
+        tecla(Qt::Key_Left);
+        tecla(Qt::Key_Left);
+        QVERIFY(irA(w->UD2()));
+        tecla(Qt::Key_Left);
+        tecla(Qt::Key_Left);
+        QVERIFY(irA(w->Text2(0)));
+        PulsarTeclas(QStringLiteral("60\r40\r50\r30\r"));
+        QCOMPARE(QApplication::focusWidget(), w->Text3(2));
+        // On to the costs with 100 supplied and 80 demanded: told, and back to the demands.
+        for (int i = 0; i < 50 && contestador.Textos().isEmpty(); ++i) tecla(Qt::Key_Tab);
+        QCOMPARE(contestador.Textos().size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text3(1));
+        tecla(Qt::Key_Tab);
+        PulsarTeclas(QStringLiteral("20\r"));
+        QVERIFY(irA(w->Text1(0)));
+        PulsarTeclas(QStringLiteral("5\r3\r1\r1\r3\r5"));
+        QCOMPARE(contestador.Textos().size(), 1);
+        for (const char* coste : {"440", "360", "200"}) {
+            tecla(Qt::Key_C, Qt::AltModifier);  // "&CONTINUAR", a moment later
+            QTRY_COMPARE(w->Label11()->text(), QString::fromLatin1(coste));
+        }
+        QCOMPARE(w->Label9()->text(), QStringLiteral("SOLUCION OPTIMA  "));
+        QVERIFY(!w->BotonContinuar()->isEnabled());
+        QWidget* antes = QApplication::focusWidget();
+        Dialogos::SiguienteFichero(ruta);
+        tecla(Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(contestador.Textos().value(1), QStringLiteral("Fichero guardado como: ") + ruta);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTRY_COMPARE(QApplication::focusWidget(), antes);
+        QVERIFY(QFile::exists(ruta));
+        tecla(Qt::Key_Escape);
+        QTRY_VERIFY(qobject_cast<TRANSP1*>(QApplication::activeWindow()));
+        tecla(Qt::Key_Escape);
+        QTRY_VERIFY(!Visible<TRANSP1>());
+    }
+
     // No edit menu, cut, delete, paste or drop empties a box of the demonstration.
     void demostracionNoSeDejaBorrar() {
         TRANSP2* w = abrirTrabajo(0);
