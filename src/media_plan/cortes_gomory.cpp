@@ -9,7 +9,7 @@ namespace {
 constexpr int PivotesAntesDeBland = 200;
 // The dual steps of the cuts have no rule against cycling: past this many the cuts give way to
 // branch and bound.
-constexpr int LimitePivotesDuales = 20000;
+constexpr int LimitePivotesDuales = 2000;
 
 const char* const NoAcotada = "Funci¢n objetivo no acotada   ";
 const char* const NoFactible = "No existe soluci¢n factible";

@@ -33,6 +33,10 @@ mpq_class Techo(const mpq_class& q) {
 }
 
 std::string TextoMetodo(const ResultadoPlan& r) {
+    if (!r.Optimo)
+        return "Plan entero dentro del presupuesto, quizá no óptimo: la ramificación y acotación se detuvo "
+               "tras " +
+               std::to_string(LimiteRamas) + " ramas.";
     if (r.PorRamificacion)
         return "Plan entero óptimo por ramificación y acotación: los cortes de Gomory no llegaron a un "
                "plan entero.";
@@ -82,7 +86,10 @@ ResultadoPlan ResolverPlan(const DatosPlan& datos, const Separadores& sep) {
     r.Cortes = cortes.Cortes;
     if (!cortes.Mensaje.empty()) r.Mensajes.push_back(cortes.Mensaje);
     r.PorRamificacion = !cortes.Optimo;
-    Escribir(modelo, cortes.Optimo ? cortes.x : RamificarYAcotar(entero), sep, r);
+    PlanRamificado plan{cortes.x, true};
+    if (r.PorRamificacion) plan = RamificarYAcotar(entero);
+    r.Optimo = plan.Optimo;
+    Escribir(modelo, plan.x, sep, r);
     return r;
 }
 

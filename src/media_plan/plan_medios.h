@@ -46,6 +46,7 @@ struct ResultadoPlan {
     std::vector<double> Inserciones;    // the whole plan x_j
     int Cortes = 0;                     // Gomory cuts made
     bool PorRamificacion = false;       // the cuts gave way to branch and bound
+    bool Optimo = false;                // the plan is known to be the optimum
     std::string Metodo;                 // the line under the totals: which method found the plan
     std::vector<FilaPlan> Filas;
     std::string TotalInversion, TotalImpactos;

@@ -19,13 +19,14 @@ public:
 
     // Depth first, the branch with fewer insertions of the split medium first: it leads at once to
     // a good whole plan, which then cuts most other branches short.
-    std::vector<mpq_class> Resolver() {
+    PlanRamificado Resolver() {
         std::vector<Limites> pendientes(1);
         pendientes[0].lo = m_.Minimo;
         for (size_t j = 0; j < m_.Medios(); ++j) pendientes[0].hi.push_back(Suelo(m_.Tope(j)));
         std::vector<mpq_class> x;
         mpq_class cota;
-        while (!pendientes.empty()) {
+        int ramas = 0;
+        for (; !pendientes.empty() && ramas < LimiteRamas; ++ramas) {
             Limites rama = std::move(pendientes.back());
             pendientes.pop_back();
             if (!Llenar(m_, orden_, rama.lo, rama.hi, x, cota)) continue;
@@ -43,7 +44,9 @@ public:
             pendientes.push_back(std::move(arriba));
             pendientes.push_back(std::move(rama));
         }
-        return mejor_;
+        // The minima alone are a whole plan within the budget, should no branch have reached one.
+        if (mejor_.empty()) mejor_ = m_.Minimo;
+        return {mejor_, pendientes.empty()};
     }
 
 private:
@@ -60,4 +63,4 @@ private:
 
 }  // namespace
 
-std::vector<mpq_class> RamificarYAcotar(const ModeloPlan& m) { return Arbol(m).Resolver(); }
+PlanRamificado RamificarYAcotar(const ModeloPlan& m) { return Arbol(m).Resolver(); }

@@ -109,6 +109,7 @@ TEST(ResolverPlan, OptimoEnteroEnMilesDePlanesAlAzar) {
         const ResultadoPlan r = ResolverPlan(d);
         const std::string donde = "caso " + std::to_string(caso);
         ASSERT_TRUE(r.Escrito) << donde;
+        EXPECT_TRUE(r.Optimo) << donde;
         // The one message a run may show is the cuts' limit, branch and bound then finishing.
         if (!r.Mensajes.empty()) {
             EXPECT_EQ(r.Mensajes,

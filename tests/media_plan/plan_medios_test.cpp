@@ -182,6 +182,7 @@ TEST_P(ResolverPlanTest, MuestraLoQueVeElAlumno) {
     EXPECT_EQ(r.TotalImpactos, c.TotalImpactos);
     EXPECT_EQ(r.Cortes, c.Cortes);
     EXPECT_EQ(r.PorRamificacion, c.PorRamificacion);
+    EXPECT_EQ(r.Optimo, r.Escrito);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ResolverPlanTest, testing::ValuesIn(Casos),
@@ -236,6 +237,26 @@ TEST(ResolverPlan, DiceQueMetodoTermino) {
     EXPECT_EQ(ResolverPlan({1154433, {{1406, 25983, 1, 0}, {1924, 29698, 0, 0}}}).Metodo,
               "Plan entero óptimo por ramificación y acotación: los cortes de Gomory no llegaron a un plan "
               "entero.");
+}
+
+// Three media of almost the same impacts per euro and a budget of 10^14: the search stops at its
+// limit and says so, with a whole plan within the budget.
+TEST(ResolverPlan, RamificacionDetenidaNoSeDaPorOptima) {
+    const DatosPlan d{
+        98765432109876,
+        {{123456791, 123456789, 0, 0}, {987654323, 987654321, 0, 0}, {555555557, 555555555, 0, 0}}};
+    const ResultadoPlan r = ResolverPlan(d);
+    EXPECT_FALSE(r.Optimo);
+    EXPECT_EQ(
+        r.Metodo,
+        "Plan entero dentro del presupuesto, quizá no óptimo: la ramificación y acotación se detuvo tras "
+        "50000 ramas.");
+    double gasto = 0;
+    for (size_t j = 0; j < 3; ++j) {
+        ASSERT_EQ(r.Inserciones[j], std::floor(r.Inserciones[j]));
+        gasto += r.Inserciones[j] * d.Medios[j].CosteInsercion;
+    }
+    EXPECT_LE(gasto, d.Presupuesto);
 }
 
 TEST(CostePorMil, SoloConLosDosValoresPositivos) {
