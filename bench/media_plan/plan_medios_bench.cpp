@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <random>
 
 #include "media_plan/plan_medios.h"
@@ -56,10 +56,16 @@ std::vector<DatosPlan> PlanesAlAzar() {
     return planes;
 }
 
+// CPU time of one solve, so that other programs on a shared machine do not count.
 double Milisegundos(const DatosPlan& d) {
-    const auto inicio = std::chrono::steady_clock::now();
+    auto ahora = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double inicio = ahora();
     benchmark::DoNotOptimize(ResolverPlan(d));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    return ahora() - inicio;
 }
 
 // Each pass solves the thousand plans; the counters give the median and the slowest plan's time.

@@ -36,12 +36,6 @@ void RestarProducto(mpq_class& x, const mpq_class& a, const mpq_class& b, mpq_cl
     mpq_sub(x.get_mpq_t(), x.get_mpq_t(), t.get_mpq_t());
 }
 
-mpq_class Suelo(const mpq_class& q) {
-    mpz_class r;
-    mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return mpq_class(r);
-}
-
 class Simplex {
 public:
     Simplex(const ModeloPlan& m, const mpq_class& penalizacion);

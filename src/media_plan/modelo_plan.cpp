@@ -13,18 +13,6 @@ mpz_class Potencia10(unsigned long e) {
     return p;
 }
 
-mpz_class Suelo(const mpq_class& q) {
-    mpz_class r;
-    mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return r;
-}
-
-mpz_class Techo(const mpq_class& q) {
-    mpz_class r;
-    mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return r;
-}
-
 // The least common multiple of the denominators.
 mpz_class Denominador(const std::vector<mpq_class>& v) {
     mpz_class d = 1;
@@ -38,6 +26,18 @@ std::vector<mpq_class> Escalar(std::vector<mpq_class> v, const mpz_class& factor
 }
 
 }  // namespace
+
+mpz_class Suelo(const mpq_class& q) {
+    mpz_class r;
+    mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return r;
+}
+
+mpz_class Techo(const mpq_class& q) {
+    mpz_class r;
+    mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return r;
+}
 
 mpq_class Racional(double v) {
     if (!std::isfinite(v)) return 0;

@@ -18,6 +18,10 @@ struct ModeloPlan {
     mpq_class Tope(size_t j) const;
 };
 
+// Rounding down and up to a whole number.
+mpz_class Suelo(const mpq_class& q);
+mpz_class Techo(const mpq_class& q);
+
 // The exact value of a number as it is written in shortest form (0.1 is 1/10, not the nearest
 // binary fraction); a value that is not finite reads as 0.
 mpq_class Racional(double v);

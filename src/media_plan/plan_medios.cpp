@@ -26,12 +26,6 @@ std::optional<std::string> Comprobar(const DatosPlan& d, const ModeloPlan& enter
     return std::nullopt;
 }
 
-mpq_class Techo(const mpq_class& q) {
-    mpz_class r;
-    mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return mpq_class(r);
-}
-
 std::string TextoMetodo(const ResultadoPlan& r) {
     if (!r.Optimo)
         return "Plan entero dentro del presupuesto, quizá no óptimo: la ramificación y acotación se detuvo "

@@ -2,12 +2,6 @@
 
 namespace {
 
-mpz_class Suelo(const mpq_class& q) {
-    mpz_class r;
-    mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    return r;
-}
-
 class Arbol {
 public:
     explicit Arbol(const ModeloPlan& m) : m_(m), orden_(OrdenPorRendimiento(m)) {
