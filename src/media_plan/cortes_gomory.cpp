@@ -30,10 +30,28 @@ private:
     std::vector<mpq_class> v_;
 };
 
-// x -= a × b, without temporaries.
-void RestarProducto(mpq_class& x, const mpq_class& a, const mpq_class& b, mpq_class& t) {
-    mpq_mul(t.get_mpq_t(), a.get_mpq_t(), b.get_mpq_t());
-    mpq_sub(x.get_mpq_t(), x.get_mpq_t(), t.get_mpq_t());
+// Scratch numbers for RestarProducto, kept between calls so that it allocates nothing.
+struct Borrador {
+    mpz_class n, d;
+};
+
+// x -= a × b as one fraction reduced once: x = (xn·ad·bd − an·bn·xd) / (xd·ad·bd); whole numbers
+// need no reduction at all.
+void RestarProducto(mpq_class& x, const mpq_class& a, const mpq_class& b, Borrador& s) {
+    mpz_ptr xn = mpq_numref(x.get_mpq_t()), xd = mpq_denref(x.get_mpq_t());
+    mpz_srcptr an = mpq_numref(a.get_mpq_t()), ad = mpq_denref(a.get_mpq_t());
+    mpz_srcptr bn = mpq_numref(b.get_mpq_t()), bd = mpq_denref(b.get_mpq_t());
+    if (mpz_cmp_ui(xd, 1) == 0 && mpz_cmp_ui(ad, 1) == 0 && mpz_cmp_ui(bd, 1) == 0) {
+        mpz_submul(xn, an, bn);
+        return;
+    }
+    mpz_mul(s.d.get_mpz_t(), ad, bd);
+    mpz_mul(s.n.get_mpz_t(), an, bn);
+    mpz_mul(s.n.get_mpz_t(), s.n.get_mpz_t(), xd);
+    mpz_mul(xn, xn, s.d.get_mpz_t());
+    mpz_sub(xn, xn, s.n.get_mpz_t());
+    mpz_mul(xd, xd, s.d.get_mpz_t());
+    mpq_canonicalize(x.get_mpq_t());
 }
 
 class Simplex {
@@ -67,7 +85,7 @@ private:
     std::vector<mpq_class> f_;
     int cortes_ = 0;
     std::string mensaje_;
-    mpq_class t_;  // scratch for the pivots
+    Borrador t_;
 };
 
 int Contar(const ModeloPlan& m, bool (*cuenta)(const ModeloPlan&, size_t)) {
