@@ -34,7 +34,7 @@ const Orden Ordenes[] = {
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
-    {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
+    {"plan-medios", "plan-medios FICHERO.plm [--relajacion]", CalcPlanMedios},
     {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},

@@ -5,12 +5,13 @@
 #include "media_plan/fichero_plan.h"
 
 int CalcPlanMedios(const Argumentos& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) return ErrorUso(err, "uso: plan-medios FICHERO.plm");
+    const bool relajacion = args.size() == 2 && args[1] == "--relajacion";
+    if (args.size() != 1 && !relajacion) return ErrorUso(err, "uso: plan-medios FICHERO.plm [--relajacion]");
     std::string bytes;
     if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
     const LecturaPlan l = LeerPlan(bytes);
     if (!l.NumMedios) {
-        Mensaje(out, MensajeFicheroNoValido);
+        Mensaje(out, MensajeRechazo(l));
         return SalidaMensaje;
     }
     const ResultadoPlan r = ResolverPlan(l.Datos);
@@ -20,5 +21,8 @@ int CalcPlanMedios(const Argumentos& args, std::ostream& out, std::ostream& err)
         out << j + 1 << "\t" << r.Filas[j].Inserciones << "\t" << r.Filas[j].Inversion << "\t"
             << r.Filas[j].Impactos << "\n";
     out << "TOTAL\t" << r.TotalInversion << "\t" << r.TotalImpactos << "\n";
+    if (relajacion)
+        out << "RELAJACION\t" << r.Relajacion.OptimoLineal << "\nPRESUPUESTO_SIN_USAR\t"
+            << r.Relajacion.PresupuestoSinUsar << "\nVALOR_EURO\t" << r.Relajacion.ValorEuro << "\n";
     return SalidaBien;
 }

@@ -6,9 +6,7 @@
 
 namespace {
 
-bool LeerValor(LectorSecuencial& l, double& v) {
-    return l.LeerNumero(v) && std::isfinite(v) && v >= 0 && v == std::floor(v);
-}
+bool LeerValor(LectorSecuencial& l, double& v) { return l.LeerNumero(v) && std::isfinite(v) && v >= 0; }
 
 }  // namespace
 
@@ -16,7 +14,9 @@ LecturaPlan LeerPlan(const std::string& bytes) {
     LecturaPlan r;
     LectorSecuencial l(bytes);
     double v;
-    if (!LeerValor(l, v) || v < MinMedios || v > MaxMedios) return r;
+    if (!l.LeerNumero(v)) return r;
+    r.CuentaLeida = true;
+    if (v != std::floor(v) || v < MinMedios || v > MaxMedios) return r;
     r.NumMedios = int(v);
     r.Datos.Medios.resize(size_t(r.NumMedios));
     if (!LeerValor(l, v)) return r;
@@ -28,6 +28,10 @@ LecturaPlan LeerPlan(const std::string& bytes) {
         *campos[(r.Leidos - 1) % 4] = v;
     }
     return r;
+}
+
+const char* MensajeRechazo(const LecturaPlan& l) {
+    return l.CuentaLeida ? MensajeFicheroNoValido : MensajeNoEsPlan;
 }
 
 std::string EscribirPlan(const DatosPlan& datos) {

@@ -171,6 +171,15 @@ void MEDPLAN2::CrearTabla() {
     label13_ = Celda(this, X[ImpactosPlan], yTotal, Ancho[ImpactosPlan], Qt::black,
                      QStringLiteral("Impactos totales (miles)"));
     for (QLabel* l : {label12_, label13_}) l->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    // Beside the totals: the reading of the linear optimum, and under them the method that found the plan.
+    relajacion_ = Colocar(new QPushButton(QStringLiteral("Relajación &lineal"), this), X[Impactos],
+                          yTotal - 30, 2370, AltoFila + 60);
+    relajacion_->setEnabled(false);
+    metodo_ = Texto(this, QString(), X[Numero], yTotal + AltoFila + 30,
+                    X[ImpactosPlan] + Ancho[ImpactosPlan] - X[Numero], 210, false,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    metodo_->setWordWrap(false);
+    metodo_->setFont(QFont(QStringLiteral("Arial"), 7, QFont::Normal, true));
 }
 
 void MEDPLAN2::CrearBotones() {
@@ -178,6 +187,7 @@ void MEDPLAN2::CrearBotones() {
     ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 3900, 6600, 1800, 420);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 6600, 6600, 1800, 420);
     connect(procesar_, &QPushButton::clicked, this, &MEDPLAN2::Procesar);
+    connect(relajacion_, &QPushButton::clicked, this, &MEDPLAN2::MostrarRelajacion);
     connect(nuevo_, &QPushButton::clicked, this, &MEDPLAN2::Salir);
     connect(salir_, &QPushButton::clicked, this, &MEDPLAN2::Salir);
     connect(abrir_, &QPushButton::clicked, this, &MEDPLAN2::Abrir);
@@ -197,8 +207,8 @@ void MEDPLAN2::OrdenTabulacion() {
     };
     for (int k = 0; k < MaxMedios; ++k)
         for (auto& columna : cajas_) siguiente(columna[k]);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{procesar_, nuevo_, abrir_, guardar_, imprimir_, ayuda_, salir_})
+    for (QWidget* w : std::initializer_list<QWidget*>{procesar_, relajacion_, nuevo_, abrir_, guardar_,
+                                                      imprimir_, ayuda_, salir_})
         siguiente(w);
 }
 
@@ -254,6 +264,20 @@ void MEDPLAN2::Procesar() {
     }
     label12_->setText(QString::fromStdString(r.TotalInversion));
     label13_->setText(QString::fromStdString(r.TotalImpactos));
+    metodo_->setText(QString::fromStdString(r.Metodo));
+    relajacionLeida_ = r.Relajacion;
+    relajacion_->setEnabled(true);
+}
+
+void MEDPLAN2::MostrarRelajacion() {
+    const LecturaRelajacion& l = relajacionLeida_;
+    MostrarMensaje(
+        this, QStringLiteral("Óptimo lineal (inserciones no enteras): %1 miles de impactos\n"
+                             "Impactos perdidos por exigir inserciones enteras: %2 miles\n"
+                             "Presupuesto sin usar: %3 €\n"
+                             "Un euro más de presupuesto daría al plan lineal: %4 miles de impactos")
+                  .arg(QString::fromStdString(l.OptimoLineal), QString::fromStdString(l.ImpactosPerdidos),
+                       QString::fromStdString(l.PresupuestoSinUsar), QString::fromStdString(l.ValorEuro)));
 }
 
 // A file that does not start with a count of 2..10 is refused and the window keeps its data;
@@ -265,7 +289,7 @@ void MEDPLAN2::Abrir() {
     if (!LeerFichero(ruta.toStdString(), bytes)) return;
     const LecturaPlan l = LeerPlan(bytes);
     if (!l.NumMedios) {
-        MostrarMensaje(this, QString::fromUtf8(MensajeFicheroNoValido));
+        MostrarMensaje(this, QString::fromUtf8(MensajeRechazo(l)));
         return;
     }
     for (int k = 0; k < MaxMedios; ++k) {

@@ -28,7 +28,9 @@ public:
     QLabel* Label12() const { return label12_; }
     QLabel* Label13() const { return label13_; }
     QLabel* CuentaMedios() const { return cuenta_; }
+    QLabel* Metodo() const { return metodo_; }
     QPushButton* BotonProcesar() const { return procesar_; }
+    QPushButton* BotonRelajacion() const { return relajacion_; }
     QPushButton* BotonNuevo() const { return nuevo_; }
     QPushButton* BotonAbrir() const { return abrir_; }
     QPushButton* BotonGuardar() const { return guardar_; }
@@ -49,6 +51,7 @@ private:
     void MostrarCostePorMil(int k);
     DatosPlan Datos() const;
     void Procesar();
+    void MostrarRelajacion();
     void Abrir();
     void Guardar();
     void Salir();
@@ -57,6 +60,7 @@ private:
     CampoDigitos* text1_;
     CampoDigitos* cajas_[4][MaxMedios];  // Text2..Text5
     QLabel *label7_[MaxMedios], *label8_[MaxMedios], *label9_[MaxMedios], *label10_[MaxMedios];
-    QLabel *cuenta_, *label12_, *label13_;
-    QPushButton *procesar_, *nuevo_, *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_;
+    QLabel *cuenta_, *label12_, *label13_, *metodo_;
+    LecturaRelajacion relajacionLeida_;  // of the plan last written
+    QPushButton *procesar_, *relajacion_, *nuevo_, *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_;
 };

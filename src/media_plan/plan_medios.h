@@ -6,9 +6,10 @@
 #include "shell/formato.h"
 
 // The media plan: the number of insertions in each medium that gives the most impacts within the
-// budget, in whole insertions. The linear relaxation is solved by the simplex method with
-// penalised artificial variables (big M); Gomory's fractional cuts, each resolved by dual simplex
-// steps, then lead to the integer plan.
+// budget, in whole insertions, in exact rational arithmetic. The linear relaxation is solved by
+// the simplex method with penalised artificial variables (big M); Gomory's fractional cuts, each
+// resolved by dual simplex steps, then lead to the integer plan. Should the cuts not reach it
+// within their limit, branch and bound finishes, so the plan shown is always the optimum.
 
 constexpr int MinMedios = 2;
 constexpr int MaxMedios = 10;
@@ -31,13 +32,25 @@ struct FilaPlan {
     std::string Inserciones, Inversion, Impactos;
 };
 
+// What the linear (non-integer) optimum tells beside the whole plan, formatted as shown.
+struct LecturaRelajacion {
+    std::string OptimoLineal;        // thousands of impacts, "###,###,###,##0.00"
+    std::string ImpactosPerdidos;    // the linear optimum less the plan's impacts, the same
+    std::string PresupuestoSinUsar;  // euros, "###,###,###,##0"
+    std::string ValorEuro;           // thousands of impacts one more euro brings, "###,##0.000000"
+};
+
 struct ResultadoPlan {
-    std::vector<std::string> Mensajes;  // message boxes, in the order they are shown
+    std::vector<std::string> Mensajes;  // message boxes, in the order they are shown (one at most)
     bool Escrito = false;               // false when a check stopped the run: the cells keep their texts
-    std::vector<double> Inserciones;    // x_j as computed (below 0.0001 taken as 0)
+    std::vector<double> Inserciones;    // the whole plan x_j
     int Cortes = 0;                     // Gomory cuts made
+    bool PorRamificacion = false;       // the cuts gave way to branch and bound
+    bool Optimo = false;                // the plan is known to be the optimum
+    std::string Metodo;                 // the line under the totals: which method found the plan
     std::vector<FilaPlan> Filas;
     std::string TotalInversion, TotalImpactos;
+    LecturaRelajacion Relajacion;
 };
 
 // "&PROCESAR": the checks in order, then the linear and the integer phase.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -52,6 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLectura{"Corto", " 2 \r\n 100 \r\n 5 \r\n 7 \r\n 0 \r\n 0 \r\n 9", 2, 6},
                     CasoLectura{"FinalesLF", "10\n1\n" + std::string(40, '1') + "\n", 10, 2}),
     [](const testing::TestParamInfo<CasoLectura>& i) { return i.param.Nombre; });
+
+TEST(FicheroPlan, DecimalesConPuntoSeLeen) {
+    const LecturaPlan l = LeerPlan(" 2 \r\n 2500.5 \r\n 100.25 \r\n 7 \r\n");
+    EXPECT_EQ(l.NumMedios, 2);
+    EXPECT_EQ(l.Leidos, 3);
+    EXPECT_EQ(l.Datos.Presupuesto, 2500.5);
+    EXPECT_EQ(l.Datos.Medios[0].Audiencia, 100.25);
+    EXPECT_EQ(l.Datos.Medios[0].CosteInsercion, 7);
+}
+
+TEST(FicheroPlan, ElRechazoDiceSuMotivo) {
+    for (const char* nada : {"", "\r\n  \r\n", "\"plan\"\r\n 3 \r\n", "MZ\x90\x00\x03"})
+        EXPECT_STREQ(MensajeRechazo(LeerPlan(std::string(nada, std::strlen(nada)))), MensajeNoEsPlan) << nada;
+    for (const char* fuera : {" 11 \r\n", " 1 \r\n", " 2.5 \r\n", "-3 \r\n"})
+        EXPECT_STREQ(MensajeRechazo(LeerPlan(fuera)), MensajeFicheroNoValido) << fuera;
+}
 
 // Scrambled files are read as far as they go and their plans solved, with no crash or hang.
 TEST(FicheroPlan, FicherosRevueltosNoRompenNada) {

@@ -185,6 +185,39 @@ private slots:
         QCOMPARE(w->Text2(4)->text(), QStringLiteral("500"));
     }
 
+    // Under the totals, which method found the plan; beside them, the reading of the linear optimum.
+    void metodoYRelajacionJuntoAlPlan() {
+        MEDPLAN2* w = abrirTrabajo(2);
+        QVERIFY(w);
+        QVERIFY(!w->BotonRelajacion()->isEnabled());
+        w->Text1()->setText(QStringLiteral("50000"));
+        const char* filas[2][2] = {{"100", "7000"}, {"60", "4000"}};
+        for (int k = 0; k < 2; ++k) {
+            w->Text2(k)->setText(QString::fromLatin1(filas[k][0]));
+            w->Text3(k)->setText(QString::fromLatin1(filas[k][1]));
+        }
+        QTest::mouseClick(w->BotonProcesar(), Qt::LeftButton);
+        QCOMPARE(w->Label13()->text(), QStringLiteral("740"));
+        QCOMPARE(w->Metodo()->text(), QStringLiteral("Plan entero óptimo tras 2 cortes de Gomory."));
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QVERIFY(w->BotonRelajacion()->isEnabled());
+        w->BotonRelajacion()->setFocus();
+        QTest::keyClick(w->BotonRelajacion(), Qt::Key_Space);
+        QCOMPARE(
+            Dialogos::Mensajes(),
+            QStringList{QStringLiteral("Óptimo lineal (inserciones no enteras): 750,00 miles de impactos\n"
+                                       "Impactos perdidos por exigir inserciones enteras: 10,00 miles\n"
+                                       "Presupuesto sin usar: 0 €\n"
+                                       "Un euro más de presupuesto daría al plan lineal: 0,015000 miles "
+                                       "de impactos")});
+        // An empty file is no media plan, whatever its count would have been.
+        Dialogos::Limpiar();
+        Dialogos::SiguienteFichero(Fichero("plan-medios-vacio.plm"));
+        QTest::mouseClick(w->BotonAbrir(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList{QStringLiteral("El fichero no contiene un plan de medios.")});
+    }
+
     void ayudaEImprimirALaMitadYVolverAPantallaCompleta() {
         MEDPLAN2* w = abrirTrabajo(2);
         QVERIFY(w);
