@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "media_plan/plan_medios.h"
+#include "shell/tabla_texto.h"
 
 class CampoDigitos;
 class QLabel;
@@ -48,6 +49,7 @@ private:
     void FijarNumMedios(int n);
     void MostrarCostePorMil(int k);
     DatosPlan Datos() const;
+    FilasTabla TablaPlan() const;
     void Procesar();
     void Abrir();
     void Guardar();
@@ -58,5 +60,5 @@ private:
     CampoDigitos* cajas_[4][MaxMedios];  // Text2..Text5
     QLabel *label7_[MaxMedios], *label8_[MaxMedios], *label9_[MaxMedios], *label10_[MaxMedios];
     QLabel *cuenta_, *label12_, *label13_;
-    QPushButton *procesar_, *nuevo_, *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_;
+    QPushButton *procesar_, *nuevo_, *abrir_, *guardar_, *imprimir_, *exportar_, *ayuda_, *salir_;
 };

@@ -374,6 +374,7 @@ void RVA03_3::ConformeImprimir() {
     Impres* impres = Impres::Mostrar();
     impres->FijarTamanoLetra(10);
     impres->FijarTexto(DeUtf8(InformePeriodo(e_, k, SeparadoresSistema())));
+    impres->FijarTabla(TablaInformePeriodo(e_, k, SeparadoresSistema()));
 }
 
 void RVA03_3::Salir() {
