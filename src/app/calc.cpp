@@ -43,7 +43,7 @@ const Orden Ordenes[] = {
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
     {"plan-medios", "plan-medios FICHERO.plm", CalcPlanMedios},
-    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
+    {"simulador", "simulador RVA-03.DAT [--periodo K | --historia]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };
