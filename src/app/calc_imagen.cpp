@@ -81,6 +81,10 @@ QWidget* Mapa(const QStringList& a) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's own notices (no runtime folder, fonts) are nothing to a shell user.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << texto.toStdString() << "\n";
+    });
     QApplication app(argc, argv);
     QStringList a = app.arguments().mid(1);
     QString destino, tipo;
