@@ -1,7 +1,14 @@
 // talvera-calc: runs an exercise's computation on a data file, headless, and prints what the
 // exercise window would show.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
@@ -28,21 +35,63 @@ const Orden Ordenes[] = {
     {"valor", "valor TEXTO", CalcValor},
     {"demanda", "demanda FICHERO.dda MODELO [POTENCIAL]", CalcDemanda},
     {"ingresos", "ingresos FICHERO.dda COSTE [PRECIO]", CalcIngresos},
-    {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]", CalcPuntoMuerto},
+    {"punto-muerto", "punto-muerto PRECIO COSTE_VARIABLE COSTES_FIJOS [--sensibilidad VP VC VF]",
+     CalcPuntoMuerto},
     {"transporte", "transporte FICHERO.tte | transporte --demo", CalcTransporte},
     {"segmentacion", "segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]", CalcSegmentacion},
     {"tabulacion", "tabulacion FICHERO.tab FILA COLUMNA", CalcTabulacion},
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
     {"plan-medios", "plan-medios FICHERO.plm [--relajacion]", CalcPlanMedios},
-    {"simulador", "simulador RVA-03.DAT [--periodo K]", CalcSimulador},
+    {"simulador", "simulador RVA-03.DAT [--periodo K | --historia]", CalcSimulador},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
     {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
 };
 
+// Subcommands whose graph or map --svg and --png draw.
+const std::string ConImagen[] = {"demanda", "ingresos", "punto-muerto", "posicionamiento"};
+
 void Ayuda(std::ostream& out) {
     out << "Uso: talvera-calc SUBORDEN [ARGUMENTOS...] | --help | --version\nSubórdenes:\n";
     for (const Orden& o : Ordenes) out << "  " << o.Uso << "\n";
+    out << "Opciones:\n"
+           "  --csv             la tabla que imprime la suborden, en CSV (punto y coma, coma decimal)\n"
+           "  --svg FICHERO     la gráfica o el mapa en SVG (demanda, ingresos, punto-muerto,\n"
+           "  --png FICHERO     posicionamiento), en PNG al doble del tamaño de la pantalla\n";
+}
+
+// The arguments without "--svg FICHERO" and "--png FICHERO"; `imagen` tells whether one was there
+// and `completa` whether each had its file name.
+Argumentos SinImagen(Argumentos args, bool& imagen, bool& completa) {
+    imagen = false;
+    completa = true;
+    for (auto i = args.begin(); i != args.end();) {
+        if (*i != "--svg" && *i != "--png") {
+            ++i;
+            continue;
+        }
+        imagen = true;
+        completa = completa && i + 1 != args.end();
+        i = args.erase(i, std::min(i + 2, args.end()));
+    }
+    return args;
+}
+
+// The picture is drawn by talvera-calc-imagen, the toolkit-linked program beside this one, with
+// the same arguments; its exit status.
+int DibujarImagen(char** argv) {
+    std::error_code error;
+    const auto ayudante =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "talvera-calc-imagen";
+    std::vector<char*> args{const_cast<char*>(ayudante.c_str())};
+    for (char** a = argv + 1; *a; ++a) args.push_back(*a);
+    args.push_back(nullptr);
+    pid_t hijo = 0;
+    int estado = 0;
+    if (error || posix_spawn(&hijo, ayudante.c_str(), nullptr, nullptr, args.data(), environ) != 0 ||
+        waitpid(hijo, &estado, 0) < 0)
+        return ErrorUso(std::cerr, "no se puede ejecutar " + ayudante.string() + ".");
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : SalidaError;
 }
 
 }  // namespace
@@ -57,7 +106,18 @@ int main(int argc, char** argv) {
         std::cout << "talvera-calc " TALVERA_VERSION "\n";
         return 0;
     }
+    bool imagen = false, completa = true;
+    const Argumentos args = SinImagen(Argumentos(argv + 2, argv + argc), imagen, completa);
+    if (imagen &&
+        (std::find(std::begin(ConImagen), std::end(ConImagen), nombre) == std::end(ConImagen) || !completa))
+        return ErrorUso(std::cerr,
+                        "--svg y --png van seguidas del nombre del fichero y solo valen con demanda, "
+                        "ingresos, punto-muerto y posicionamiento.");
     for (const Orden& o : Ordenes)
-        if (nombre == o.Nombre) return o.Funcion(Argumentos(argv + 2, argv + argc), std::cout, std::cerr);
+        if (nombre == o.Nombre) {
+            const int estado = o.Funcion(args, std::cout, std::cerr);
+            std::cout.flush();
+            return estado == SalidaBien && imagen ? DibujarImagen(argv) : estado;
+        }
     return ErrorUso(std::cerr, "suborden desconocida «" + nombre + "» (talvera-calc --help las lista).");
 }

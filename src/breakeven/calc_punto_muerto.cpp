@@ -23,15 +23,19 @@ bool Mostrar(const std::vector<Aviso>& avisos, std::ostream& out) {
     return avisos.empty();
 }
 
-void Imprimir(const PuntoMuerto& pm, std::ostream& out) {
-    out << pm.Resultado() << "\n";
-    for (const auto& fila : pm.Tabla())
-        out << fila[0] << "\t" << fila[1] << "\t" << fila[2] << "\t" << fila[3] << "\t" << fila[4] << "\n";
+void Imprimir(const PuntoMuerto& pm, SalidaTabla& tabla) {
+    tabla.Texto() << pm.Resultado() << "\n";
+    for (const auto& fila : pm.Tabla()) tabla.Fila({fila.begin(), fila.end()});
+    tabla.Fin();
 }
 
 }  // namespace
 
-int CalcPuntoMuerto(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcPuntoMuerto(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err,
+                      {"Cantidad", "Ingresos", "Ctes. variables", "Costes totales", "Beneficios"});
+    std::ostream& texto = tabla.Texto();
     const bool sensibilidad = args.size() == 7 && args[3] == "--sensibilidad";
     if (args.size() != 3 && !sensibilidad) return ErrorUso(err, Uso);
     int porcentajes[3] = {};
@@ -43,14 +47,14 @@ int CalcPuntoMuerto(const Argumentos& args, std::ostream& out, std::ostream& err
         porcentajes[k] = (int)v;
     }
     PuntoMuerto pm;
-    if (!Mostrar(pm.Calcular({Tecleado(args[0]), Tecleado(args[1]), Tecleado(args[2])}), out))
+    if (!Mostrar(pm.Calcular({Tecleado(args[0]), Tecleado(args[1]), Tecleado(args[2])}), texto))
         return SalidaMensaje;
     if (sensibilidad) {
-        Mostrar(pm.AbrirSensibilidad(), out);
+        Mostrar(pm.AbrirSensibilidad(), texto);
         // Setting a spin control to the value it has is no change.
         for (Magnitud m : {Precio, CosteVar, Fijos})
-            if (porcentajes[m] != 0) Mostrar(pm.CambiarPorcentaje(m, porcentajes[m]), out);
+            if (porcentajes[m] != 0) Mostrar(pm.CambiarPorcentaje(m, porcentajes[m]), texto);
     }
-    Imprimir(pm, out);
+    Imprimir(pm, tabla);
     return SalidaBien;
 }

@@ -13,6 +13,7 @@
 #include "breakeven/ayuda_punto_muerto.h"
 #include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
@@ -80,10 +81,12 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
            Qt::AlignCenter);
     CrearTabla();
 
-    const char* const textos[3] = {"A&yuda", "&Imprimir", "&Salir"};
-    QPushButton** botones[3] = {&ayuda_, &imprimir_, &salir_};
-    for (int i = 0; i < 3; ++i)
-        *botones[i] = Colocar(new QPushButton(DeUtf8(textos[i]), this), 420, 5760 + i * 600, 2040, 420);
+    // A&yuda, &Imprimir, E&xportar… (the graph or the table) and &Salir, one under another.
+    const auto boton = [this](QPushButton* b, int i) { return Colocar(b, 420, 5700 + i * 540, 2040, 420); };
+    ayuda_ = boton(new QPushButton(QStringLiteral("A&yuda"), this), 0);
+    imprimir_ = boton(new QPushButton(QStringLiteral("&Imprimir"), this), 1);
+    boton(BotonExportar(this, {[this] { return picture1_; }, [this] { return FilasRejilla(*grid1_); }}), 2);
+    salir_ = boton(new QPushButton(QStringLiteral("&Salir"), this), 3);
     connect(ayuda_, &QPushButton::clicked, this,
             [this] { MostrarAyuda(this, DeUtf8(TituloAyudaPuntoMuerto), DeUtf8(TextoAyudaPuntoMuerto())); });
     connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimirPantalla(this); });

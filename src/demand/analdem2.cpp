@@ -18,6 +18,7 @@
 #include "demand/ingresos.h"
 #include "shell/barra.h"
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/filtros.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
@@ -133,8 +134,12 @@ ANALDEM2::ANALDEM2(QWidget* padre)
         });
     }
     auto* barra = Colocar(new QGroupBox(this), 4140, 3735, 5325, 390);
-    actualizar_ = Colocar(new QPushButton(QStringLiteral("Actualizar &gráfica"), barra), 480, 45, 2040, 300);
-    ampliar_ = Colocar(new QPushButton(QStringLiteral("A&mpliar gráfica"), barra), 2805, 45, 2040, 300);
+    actualizar_ = Colocar(new QPushButton(QStringLiteral("Actualizar &gráfica"), barra), 105, 45, 1665, 300);
+    ampliar_ = Colocar(new QPushButton(QStringLiteral("A&mpliar gráfica"), barra), 1830, 45, 1665, 300);
+    // The graph on show (demand, or revenue, cost and profit) and the data table.
+    Colocar(BotonExportar(barra, {[this] { return option2_[1]->isChecked() ? picture2_ : picture1_; },
+                                  [this] { return FilasRejilla(*rejilla_); }}),
+            3555, 45, 1665, 300);
     connect(actualizar_, &QPushButton::clicked, this, &ANALDEM2::ActualizarGrafica);
     connect(ampliar_, &QPushButton::clicked, this, &ANALDEM2::AmpliarGrafica);
     marcoEstimacion_ = Colocar(CrearMarcoEstimacion(), 4140, 4170, 5325, 2160);

@@ -38,33 +38,38 @@ std::string Tecleado(const std::string& texto) {
 
 }  // namespace
 
-int CalcDemanda(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcDemanda(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {"Demanda estimada (E)"});
     if (args.size() < 2 || args.size() > 3)
         return ErrorUso(err, "uso: demanda FICHERO.dda MODELO [POTENCIAL]");
     double modelo = -1;
     if (!NumeroArgumento(args[1], modelo) || modelo < 0 || modelo >= NumModelos || modelo != (int)modelo)
         return ErrorUso(err, "el modelo debe ser un número entero de 0 a 7.");
     VentanaDemanda w;
-    if (!Abrir(args[0], w, out, err)) return SalidaError;
+    if (!Abrir(args[0], w, tabla.Texto(), err)) return SalidaError;
     EntradaEstimacion e;
     e.Filas = w.Filas;
     e.Variable = w.Variable;
     e.Potencial = args.size() == 3 ? Tecleado(args[2]) : "";
     EstimacionDemanda r = EstimarDemanda((int)modelo, e);
-    for (const std::string& m : r.Mensajes) Mensaje(out, m);
+    for (const std::string& m : r.Mensajes) Mensaje(tabla.Texto(), m);
     if (!r.Mensajes.empty()) return SalidaMensaje;
-    out << (r.Hecha ? r.Titulo : TituloGraficaInicial) << "\n";
-    out << r.Serie.LineaCoeficientes << "\n";
-    for (const std::string& c : r.Columna3) out << c << "\n";
+    tabla.Texto() << (r.Hecha ? r.Titulo : TituloGraficaInicial) << "\n";
+    tabla.Texto() << r.Serie.LineaCoeficientes << "\n";
+    for (const std::string& c : r.Columna3) tabla.Fila({c});
+    tabla.Fin();
     return SalidaBien;
 }
 
-int CalcIngresos(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcIngresos(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {"Ingresos", "Costes", "Beneficios"});
     if (args.size() < 2 || args.size() > 3) return ErrorUso(err, "uso: ingresos FICHERO.dda COSTE [PRECIO]");
     VentanaDemanda w;
-    if (!Abrir(args[0], w, out, err)) return SalidaError;
+    if (!Abrir(args[0], w, tabla.Texto(), err)) return SalidaError;
     std::string coste = Tecleado(args[1]), precio = args.size() == 3 ? Tecleado(args[2]) : "";
-    std::vector<FilaIngresos> tabla = TablaIngresos(w.Filas, w.Variable.EsPrecio, coste, precio);
+    std::vector<FilaIngresos> filas = TablaIngresos(w.Filas, w.Variable.EsPrecio, coste, precio);
     if (w.Filas.empty()) return SalidaBien;
     std::string mensaje;
     if (TablaIncompleta(w.Filas))
@@ -75,9 +80,10 @@ int CalcIngresos(const Argumentos& args, std::ostream& out, std::ostream& err) {
                  .Insuficiente)
         mensaje = MensajeInsuficiente;
     if (!mensaje.empty()) {
-        Mensaje(out, mensaje);
+        Mensaje(tabla.Texto(), mensaje);
         return SalidaMensaje;
     }
-    for (const FilaIngresos& f : tabla) out << f.Ingresos << "\t" << f.Costes << "\t" << f.Beneficios << "\n";
+    for (const FilaIngresos& f : filas) tabla.Fila({f.Ingresos, f.Costes, f.Beneficios});
+    tabla.Fin();
     return SalidaBien;
 }

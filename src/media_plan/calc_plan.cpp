@@ -4,25 +4,28 @@
 
 #include "media_plan/fichero_plan.h"
 
-int CalcPlanMedios(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcPlanMedios(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {"Medio", "Inserciones", "Inversión", "Impactos"});
     const bool relajacion = args.size() == 2 && args[1] == "--relajacion";
     if (args.size() != 1 && !relajacion) return ErrorUso(err, "uso: plan-medios FICHERO.plm [--relajacion]");
     std::string bytes;
     if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
     const LecturaPlan l = LeerPlan(bytes);
     if (!l.NumMedios) {
-        Mensaje(out, MensajeRechazo(l));
+        Mensaje(tabla.Texto(), MensajeRechazo(l));
         return SalidaMensaje;
     }
     const ResultadoPlan r = ResolverPlan(l.Datos);
-    for (const std::string& m : r.Mensajes) Mensaje(out, m);
+    for (const std::string& m : r.Mensajes) Mensaje(tabla.Texto(), m);
     if (!r.Escrito) return SalidaMensaje;
     for (size_t j = 0; j < r.Filas.size(); ++j)
-        out << j + 1 << "\t" << r.Filas[j].Inserciones << "\t" << r.Filas[j].Inversion << "\t"
-            << r.Filas[j].Impactos << "\n";
-    out << "TOTAL\t" << r.TotalInversion << "\t" << r.TotalImpactos << "\n";
+        tabla.Fila(
+            {std::to_string(j + 1), r.Filas[j].Inserciones, r.Filas[j].Inversion, r.Filas[j].Impactos});
+    tabla.Fila({"TOTAL", r.TotalInversion, r.TotalImpactos});
+    tabla.Fin();
     if (relajacion)
-        out << "RELAJACION\t" << r.Relajacion.OptimoLineal << "\nPRESUPUESTO_SIN_USAR\t"
-            << r.Relajacion.PresupuestoSinUsar << "\nVALOR_EURO\t" << r.Relajacion.ValorEuro << "\n";
+        tabla.Texto() << "RELAJACION\t" << r.Relajacion.OptimoLineal << "\nPRESUPUESTO_SIN_USAR\t"
+                      << r.Relajacion.PresupuestoSinUsar << "\nVALOR_EURO\t" << r.Relajacion.ValorEuro << "\n";
     return SalidaBien;
 }

@@ -11,6 +11,7 @@
 #include "media_plan/medplan1.h"
 #include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/formato.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
@@ -183,9 +184,10 @@ void MEDPLAN2::CrearTabla() {
 }
 
 void MEDPLAN2::CrearBotones() {
-    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 1200, 6600, 1800, 420);
-    ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 3900, 6600, 1800, 420);
-    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 6600, 6600, 1800, 420);
+    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6600, 1800, 420);
+    ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 2760, 6600, 1800, 420);
+    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 5040, 6600, 1800, 420);
+    exportar_ = Colocar(BotonExportar(this, {{}, [this] { return TablaPlan(); }}), 7320, 6600, 1800, 420);
     connect(procesar_, &QPushButton::clicked, this, &MEDPLAN2::Procesar);
     connect(relajacion_, &QPushButton::clicked, this, &MEDPLAN2::MostrarRelajacion);
     connect(nuevo_, &QPushButton::clicked, this, &MEDPLAN2::Salir);
@@ -208,8 +210,26 @@ void MEDPLAN2::OrdenTabulacion() {
     for (int k = 0; k < MaxMedios; ++k)
         for (auto& columna : cajas_) siguiente(columna[k]);
     for (QWidget* w : std::initializer_list<QWidget*>{procesar_, relajacion_, nuevo_, abrir_, guardar_,
-                                                      imprimir_, ayuda_, salir_})
+                                                      imprimir_, exportar_, ayuda_, salir_})
         siguiente(w);
+}
+
+// The data and the solution of the media in use, with the totals, as the table shows them.
+FilasTabla MEDPLAN2::TablaPlan() const {
+    FilasTabla filas(1);
+    for (const char* cabecera :
+         {"Medio", "Miles de impactos por inserción", "Coste por inserción (euros)",
+          "Coste por mil impactos (euros)", "Mínimo de inserciones", "Máximo de inserciones",
+          "Inversión (euros)", "Nº de inserciones", "Nº de impactos (miles)"})
+        filas[0].push_back(cabecera);
+    for (int k = 0; k < numMedios_; ++k) {
+        const auto texto = [](const auto* w) { return AUtf8(w->text()); };
+        filas.push_back({std::to_string(k + 1), texto(cajas_[0][k]), texto(cajas_[1][k]), texto(label7_[k]),
+                         texto(cajas_[2][k]), texto(cajas_[3][k]), texto(label8_[k]), texto(label9_[k]),
+                         texto(label10_[k])});
+    }
+    filas.push_back({"TOTAL", "", "", "", "", "", AUtf8(label12_->text()), "", AUtf8(label13_->text())});
+    return filas;
 }
 
 // Rows 1..n take data; the others are disabled.

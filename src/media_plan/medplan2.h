@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "media_plan/plan_medios.h"
+#include "shell/tabla_texto.h"
 
 class CampoDigitos;
 class QLabel;
@@ -50,6 +51,7 @@ private:
     void FijarNumMedios(int n);
     void MostrarCostePorMil(int k);
     DatosPlan Datos() const;
+    FilasTabla TablaPlan() const;
     void Procesar();
     void MostrarRelajacion();
     void Abrir();
@@ -62,5 +64,5 @@ private:
     QLabel *label7_[MaxMedios], *label8_[MaxMedios], *label9_[MaxMedios], *label10_[MaxMedios];
     QLabel *cuenta_, *label12_, *label13_, *metodo_;
     LecturaRelajacion relajacionLeida_;  // of the plan last written
-    QPushButton *procesar_, *relajacion_, *nuevo_, *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_;
+    QPushButton *procesar_, *relajacion_, *nuevo_, *abrir_, *guardar_, *imprimir_, *exportar_, *ayuda_, *salir_;
 };

@@ -5,7 +5,9 @@
 #include "positioning/mapa_posicionamiento.h"
 #include "positioning/tabla_posicionamiento.h"
 
-int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcPosicionamiento(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {"Punto", "Eje 1", "Eje 2"});
     const bool impreso = args.size() == 2 && args[1] == "--impreso";
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !impreso))
         return ErrorUso(err, "uso: posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]");
@@ -17,14 +19,14 @@ int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream&
         if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
         const LecturaPosicionamiento l = LeerPosicionamiento(bytes);
         if (!l.Error.empty()) {
-            Mensaje(out, l.Error);
+            Mensaje(tabla.Texto(), l.Error);
             return SalidaMensaje;
         }
         t = TablaLeida(l);
     }
     const ResultadoAnalisis r = AnalisisCorrespondencias(t);
     if (r.Estado != EstadoAnalisis::Bien) {
-        Mensaje(out, r.Mensaje);
+        Mensaje(tabla.Texto(), r.Mensaje);
         return SalidaMensaje;
     }
     if (impreso) {
@@ -38,7 +40,8 @@ int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream&
     for (const FilaCoordenadas& f : filas) {
         const int k = f.Fila - 1;
         const std::string rotulo = k <= t.NumMarcas ? LetraMarca(k) : std::to_string(k - t.NumMarcas - 1);
-        out << rotulo << "\t" << f.Eje1 << "\t" << f.Eje2 << "\n";
+        tabla.Fila({rotulo, f.Eje1, f.Eje2});
     }
+    tabla.Fin();
     return SalidaBien;
 }

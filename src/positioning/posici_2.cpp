@@ -13,6 +13,7 @@
 #include "positioning/mapa_posicionamiento.h"
 #include "positioning/posicion.h"
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/filtros.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
@@ -146,9 +147,18 @@ void POSICI_2::CrearMandos() {
     obtener_ = Boton(mapa, QStringLiteral("&Obtener mapa"), 180, 270, 2040, 345);
     ampliar_ = Boton(mapa, QStringLiteral("A&mpliar"), 180, 660, 2040, 345);
     coordenadas_ = Boton(mapa, QStringLiteral("&Coordenadas"), 180, 1050, 2040, 345);
-    ayuda_ = Boton(this, QStringLiteral("A&yuda"), 120, 6720, 1560, 420);
-    imprimir_ = Boton(this, QStringLiteral("&Imprimir"), 1800, 6720, 1560, 420);
-    salir_ = Boton(this, QStringLiteral("&Salir"), 3480, 6720, 1560, 420);
+    ayuda_ = Boton(this, QStringLiteral("A&yuda"), 120, 6720, 1140, 420);
+    imprimir_ = Boton(this, QStringLiteral("&Imprimir"), 1380, 6720, 1140, 420);
+    // The map and, as a table, the ratings followed by the coordinates.
+    Colocar(BotonExportar(this, {[this] { return picture2_; },
+                                 [this] {
+                                     FilasTabla filas = FilasRejilla(*grid1_);
+                                     filas.emplace_back();
+                                     for (auto& fila : FilasRejilla(*grid2_)) filas.push_back(fila);
+                                     return filas;
+                                 }}),
+            2640, 6720, 1140, 420);
+    salir_ = Boton(this, QStringLiteral("&Salir"), 3900, 6720, 1140, 420);
 
     connect(denominar_, &QPushButton::clicked, this, &POSICI_2::Denominar);
     connect(nuevo_, &QPushButton::clicked, this, &POSICI_2::Nuevo);

@@ -19,7 +19,10 @@ bool LeerCategoria(const std::string& texto, int& v, int& k) {
 
 }  // namespace
 
-int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcSegmentacion(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err,
+                      {"Variable", "Categoría", "Muestra", "% muestra", "Segmento", "% segmento"});
     if (args.empty()) return ErrorUso(err, Uso);
     Seleccion seleccion{};
     for (size_t i = 1; i < args.size(); ++i) {
@@ -32,15 +35,15 @@ int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& er
     if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
     Muestra muestra;
     if (!LeerMuestra(bytes, muestra, error)) {
-        Mensaje(out, error);
+        Mensaje(tabla.Texto(), error);
         return SalidaMensaje;
     }
     const Segmento segmento = muestra.Segmentar(seleccion);
     const Separadores sep;
     for (const FilaPerfil& f : Perfil(muestra, segmento, sep))
-        out << f.Variable << "\t" << f.Categoria << "\t" << f.NumeroMuestra << "\t" << f.PorcentajeMuestra
-            << "\t" << f.NumeroSegmento << "\t" << f.PorcentajeSegmento << "\n";
-    out << "TOTAL\t" << TextoTamano(NumPersonasMuestra, sep) << "\t"
-        << TextoTamano(segmento.TamanoSegmento, sep) << "\n";
+        tabla.Fila({f.Variable, f.Categoria, f.NumeroMuestra, f.PorcentajeMuestra, f.NumeroSegmento,
+                    f.PorcentajeSegmento});
+    tabla.Fila({"TOTAL", TextoTamano(NumPersonasMuestra, sep), TextoTamano(segmento.TamanoSegmento, sep)});
+    tabla.Fin();
     return SalidaBien;
 }

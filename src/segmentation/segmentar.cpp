@@ -12,6 +12,7 @@
 #include "segmentation/ayuda_segmentacion.h"
 #include "segmentation/dibujos_segmentacion.h"
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
@@ -99,9 +100,10 @@ void Segmentar::CrearPresentacion() {
     Barra(this, VerdeOscuro, 300, 3960, 2160, 60);
     Rotulo(this, Titulo, QFont(sans, 12, QFont::Bold), VerdeOscuro, 120, 4080, 2520, 720);
     Barra(this, VerdeOscuro, 300, 4860, 2160, 60);
-    ayuda_ = Colocar(new QPushButton(QStringLiteral("&Ayuda"), this), 480, 5580, 1800, 420);
-    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 480, 6120, 1800, 420);
-    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6660, 1800, 420);
+    ayuda_ = Colocar(new QPushButton(QStringLiteral("&Ayuda"), this), 480, 5160, 1800, 420);
+    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 480, 5700, 1800, 420);
+    Colocar(BotonExportar(this, {{}, [this] { return FilasRejilla(*rejilla_); }}), 480, 6240, 1800, 420);
+    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6780, 1800, 420);
     connect(ayuda_, &QPushButton::clicked, this, [this] {
         MostrarAyuda(this, DeUtf8(TituloAyudaSegmentacion), DeUtf8(TextoAyudaSegmentacion()));
     });

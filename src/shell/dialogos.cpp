@@ -112,9 +112,9 @@ QString PedirFicheroAbrir(QWidget* padre, const QString& filtro) {
     return QFileDialog::getOpenFileName(padre, QString(), QString(), FiltroQt(filtro));
 }
 
-QString PedirFicheroGuardar(QWidget* padre, const QString& filtro) {
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo) {
     if (Prueba().Capturando) return RespuestaEnCola(padre, filtro);
-    return QFileDialog::getSaveFileName(padre, QString(), QString(), FiltroQt(filtro));
+    return QFileDialog::getSaveFileName(padre, titulo, QString(), FiltroQt(filtro));
 }
 
 struct Documento::Datos {

@@ -24,7 +24,7 @@ void MostrarMensaje(QWidget* padre, const QString& texto,
 // Open and save dialogs with the system's one-entry filter ("Demanda  (*.dda) |*.dda").
 // They add no extension; an empty result means the user cancelled.
 QString PedirFicheroAbrir(QWidget* padre, const QString& filtro);
-QString PedirFicheroGuardar(QWidget* padre, const QString& filtro);
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo = QString());
 
 // Saves `bytes` (GuardarAtomico) and tells the user: "Fichero guardado como: " and the path, or
 // why nothing was saved, the previous file being left as it was. True when saved.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int AltoFranja = 495;  // twips
 const QString FiltroTexto = QStringLiteral("Texto (*.TXT)|*.TXT");
+const QString FiltroTextoOTabla = QStringLiteral("Texto (*.TXT);;Tabla CSV (*.csv)|*.TXT;*.csv");
 const QString Crlf = QStringLiteral("\r\n");
 
 QFont LetraInforme(int puntos) {
@@ -69,10 +70,13 @@ Impres::Impres() : text1_(new QPlainTextEdit(this)), franja_(new QWidget(this)) 
 }
 
 void Impres::FijarTexto(const QString& texto) {
+    tabla_.clear();
     text1_->setPlainText(QString(texto).replace(Crlf, QStringLiteral("\n")));
 }
 
 QString Impres::Texto() const { return text1_->toPlainText().replace(QLatin1Char('\n'), Crlf); }
+
+void Impres::FijarTabla(const FilasTabla& filas) { tabla_ = filas; }
 
 void Impres::FijarTamanoLetra(int puntos) { text1_->setFont(LetraInforme(puntos)); }
 
@@ -106,7 +110,10 @@ void Impres::Imprimir() {
 }
 
 void Impres::Guardar() {
-    const QString ruta = PedirFicheroGuardar(this, FiltroTexto);
+    const QString ruta = PedirFicheroGuardar(this, tabla_.empty() ? FiltroTexto : FiltroTextoOTabla);
     if (ruta.isEmpty()) return;
-    GuardarFichero(this, ruta, Utf8ACp1252((Texto() + Crlf).toStdString()));
+    if (!tabla_.empty() && ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        GuardarFichero(this, ruta, TablaCsv(tabla_));
+    else
+        GuardarFichero(this, ruta, Utf8ACp1252((Texto() + Crlf).toStdString()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "shell/tabla_texto.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,9 +14,12 @@ public:
     // Shows the window, maximised (the loaded one if it is open already).
     static Impres* Mostrar();
 
-    // The report, with CR LF line breaks.
+    // The report, with CR LF line breaks; it forgets the table of the previous report.
     void FijarTexto(const QString& texto);
     QString Texto() const;
+    // The report's table, set after the text by a caller that has one: "&Fichero" then also saves it as CSV
+    // (a name ending in ".csv"), while any other name still gets the text.
+    void FijarTabla(const FilasTabla& filas);
     // Point size of the report area (Courier New 9 unless the caller sets another).
     void FijarTamanoLetra(int puntos);
 
@@ -36,4 +41,5 @@ private:
     QPlainTextEdit* text1_;
     QWidget* franja_;
     QPushButton *portapapeles_, *impresora_, *fichero_, *cancelar_;
+    FilasTabla tabla_;
 };

@@ -1,6 +1,7 @@
 #include "simulator/informe_periodo.h"
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -13,12 +14,27 @@ double Beneficio(const EstadoSimulacion& e, int c, int k, bool acumulado) {
 
 const std::string Subrayado(83, '_');
 
+// A caption as one line of words: "COMPRAS (unidades) - Ordenadores tipo A:".
+std::string Palabras(const std::string& rotulo) {
+    std::istringstream entrada(rotulo);
+    std::string palabra, t;
+    while (entrada >> palabra) t += (t.empty() ? "" : " ") + palabra;
+    return t;
+}
+
+std::string SinBlancos(const std::string& campo) { return Palabras(campo); }
+
 // Builds the report line by line; a field is a formatted number right-aligned in its width and
-// followed by blanks.
+// followed by blanks. Alongside, every row of figures goes into a table (section, concept and one
+// value per company) for the CSV export; a caption that continues the one above (it starts with a
+// blank or a parenthesis) takes its group's name.
 class Informe {
 public:
-    Informe(const EstadoSimulacion& e, int k, const Separadores& sep) : e_(e), k_(k), sep_(sep) {}
+    Informe(const EstadoSimulacion& e, int k, const Separadores& sep) : e_(e), k_(k), sep_(sep) {
+        tabla_.push_back({"Sección", "Concepto", "Mi empresa", "Alfa", "Omega"});
+    }
 
+    void Seccion(const std::string& nombre) { seccion_ = nombre; }
     void Linea(const std::string& t = {}) { texto_ += t + "\r\n"; }
     std::string Campo(double v, const char* formato, int ancho, int blancos) const {
         return FormatoTexto(Formato(v, formato, sep_), std::string(size_t(ancho), '@')) +
@@ -28,8 +44,13 @@ public:
     void Fila(const std::string& rotulo, const std::function<double(int c)>& valor, const char* formato,
               int ancho, int blancos) {
         std::string t = rotulo;
-        for (int c = 1; c <= NumEmpresas; ++c) t += Campo(valor(c), formato, ancho, blancos);
+        std::vector<std::string> fila = {seccion_, Concepto(rotulo)};
+        for (int c = 1; c <= NumEmpresas; ++c) {
+            t += Campo(valor(c), formato, ancho, blancos);
+            fila.push_back(SinBlancos(Formato(valor(c), formato, sep_)));
+        }
         Linea(t);
+        tabla_.push_back(fila);
     }
     void FilaDecision(const std::string& rotulo, SlotDecision s, double factor = 1,
                       const char* formato = FormatoUnidades) {
@@ -43,30 +64,59 @@ public:
     // Units of A, of B and their sum for each company.
     void FilaUnidades(const std::string& rotulo, SlotResultado a, SlotResultado b) {
         std::string t = rotulo;
+        std::vector<std::string> filas[3];
         for (int c = 1; c <= NumEmpresas; ++c) {
             const double va = e_.R(c, a, k_), vb = e_.R(c, b, k_);
-            for (double v : {va, vb, va + vb}) t += Campo(v, FormatoUnidades, 7, 0);
+            const double v[3] = {va, vb, va + vb};
+            for (int m = 0; m < 3; ++m) {
+                t += Campo(v[m], FormatoUnidades, 7, 0);
+                filas[m].push_back(SinBlancos(Formato(v[m], FormatoUnidades, sep_)));
+            }
         }
         Linea(t);
+        for (int m = 0; m < 3; ++m) Tabular(rotulo, Modelos[m], filas[m]);
     }
     // Unit costs of A and B in euros for each company.
     void FilaCostes(const std::string& rotulo, SlotResultado a, SlotResultado b, int periodo, int ancho,
                     int blancos) {
         std::string t = rotulo;
+        std::vector<std::string> filas[2];
         for (int c = 1; c <= NumEmpresas; ++c) {
-            t += Campo(e_.R(c, a, periodo) * FactorEuros, FormatoUnidades, ancho, blancos);
-            t += Campo(e_.R(c, b, periodo) * FactorEuros, FormatoUnidades, ancho, blancos + 1);
+            for (int m = 0; m < 2; ++m) {
+                const double v = e_.R(c, m == 0 ? a : b, periodo) * FactorEuros;
+                t += Campo(v, FormatoUnidades, ancho, blancos + m);
+                filas[m].push_back(SinBlancos(Formato(v, FormatoUnidades, sep_)));
+            }
         }
         Linea(t);
+        for (int m = 0; m < 2; ++m) Tabular(rotulo, Modelos[m], filas[m]);
     }
 
     std::string Texto() const { return texto_; }
+    const FilasTabla& Tabla() const { return tabla_; }
 
 private:
+    static constexpr const char* Modelos[3] = {"A", "B", "TOTAL"};
+
+    std::string Concepto(const std::string& rotulo) {
+        const std::string concepto = Palabras(rotulo);
+        const bool continua = !rotulo.empty() && (rotulo[0] == ' ' || rotulo[0] == '(');
+        if (!continua) grupo_ = Palabras(rotulo.substr(0, rotulo.find("- ")));
+        return continua && !grupo_.empty() ? grupo_ + " " + concepto : concepto;
+    }
+    void Tabular(const std::string& rotulo, const std::string& modelo,
+                 const std::vector<std::string>& valores) {
+        std::vector<std::string> fila = {seccion_, Concepto(rotulo) + " " + modelo};
+        fila.insert(fila.end(), valores.begin(), valores.end());
+        tabla_.push_back(fila);
+    }
+
     const EstadoSimulacion& e_;
     int k_;
     Separadores sep_;
     std::string texto_;
+    std::string seccion_, grupo_;
+    FilasTabla tabla_;
 };
 
 }  // namespace
@@ -100,7 +150,9 @@ std::string TextoIndices(const EstadoSimulacion& e, int k, const Separadores& se
            " - Estimado:  " + Formato(e.IndiceEstimado[k], FormatoIndiceEstimado, sep);
 }
 
-std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& sep) {
+namespace {
+
+Informe Componer(const EstadoSimulacion& e, int k, const Separadores& sep) {
     Informe i(e, k, sep);
     i.Linea("                   SIMULADOR DE ESTRATEGIA DE MARKETING «RVA-03»");
     i.Linea("                   =============================================");
@@ -109,6 +161,7 @@ std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& 
     i.Linea("INDICE DE ACTIVIDAD DEL MERCADO  " + TextoIndices(e, k, sep));
     i.Linea(Subrayado);
     i.Linea();
+    i.Seccion("Decisiones del período");
     i.Linea("---------------------------|  DECISIONES DEL PERÍODO  |----------------------------");
     i.Linea();
     i.Linea("                                               Mi empresa     Alfa         Omega   ");
@@ -123,6 +176,7 @@ std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& 
     i.FilaDecision("INVESTIGACIÓN DE MERCADOS (€):                 ", Investigacion, FactorEuros);
     i.Linea(Subrayado);
     i.Linea();
+    i.Seccion("Resultados del período");
     i.Linea("---------------------------|  RESULTADOS DEL PERÍODO  |----------------------------");
     i.Linea();
     i.Linea("                          Mi empresa             Alfa                Omega   ");
@@ -164,6 +218,7 @@ std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& 
         "##,###,###,### ", 15, 1);
     i.Linea(Subrayado);
     i.Linea();
+    i.Seccion("Resultados acumulados");
     i.Linea("----------------------------|  RESULTADOS ACUMULADOS  |----------------------------");
     i.Linea();
     i.Linea("CONCEPTOS:                             Mi empresa         Alfa            Omega   ");
@@ -186,5 +241,15 @@ std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& 
         "VENTAS x BENEFICIOS (en miles)      ", [&](int c) { return IndiceEficacia(e, c, k, true); },
         FormatoImportes, 15, 1);
     i.Linea(Subrayado);
-    return i.Texto();
+    return i;
+}
+
+}  // namespace
+
+std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& sep) {
+    return Componer(e, k, sep).Texto();
+}
+
+FilasTabla TablaInformePeriodo(const EstadoSimulacion& e, int k, const Separadores& sep) {
+    return Componer(e, k, sep).Tabla();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/formato.h"
+#include "shell/tabla_texto.h"
 #include "simulator/estado_simulacion.h"
 
 // The figures derived from a period's results, and the period report sent to the print window.
@@ -29,3 +30,8 @@ std::string TextoIndices(const EstadoSimulacion& e, int k, const Separadores& se
 
 // The 70-line report of period k, lines ending in CR LF, in UTF-8.
 std::string InformePeriodo(const EstadoSimulacion& e, int k, const Separadores& sep = {});
+
+// The figures of that report as a table: a header row, then one row per figure (section, concept,
+// Mi empresa, Alfa, Omega), formatted as the report shows them; units and costs have one row per
+// model.
+FilasTabla TablaInformePeriodo(const EstadoSimulacion& e, int k, const Separadores& sep = {});

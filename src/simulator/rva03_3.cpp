@@ -15,6 +15,7 @@
 #include "shell/moduej.h"
 #include "shell/regional.h"
 #include "shell/rotulos.h"
+#include "simulator/evolucion.h"
 #include "simulator/informe_periodo.h"
 #include "simulator/modelo_mercado.h"
 #include "simulator/rva03_1.h"
@@ -117,10 +118,14 @@ void RVA03_3::Construir() {
     for (QWidget* w : secciones_->findChildren<QWidget*>()) w->installEventFilter(this);
     for (QWidget* w : {vista_, secciones_}) w->installEventFilter(this);
 
-    nuevas_ = Colocar(new QPushButton(QStringLiteral("&Nuevas decisiones"), this), 600, 6240, 2100, 420);
-    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 2940, 6240, 1800, 420);
-    ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 4980, 6240, 1800, 420);
-    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 7020, 6240, 1800, 420);
+    nuevas_ = Colocar(new QPushButton(QStringLiteral("&Nuevas decisiones"), this), 270, 6240, 1680, 420);
+    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 2100, 6240, 1680, 420);
+    auto* evolucion = Colocar(new QPushButton(QStringLiteral("&Evolución"), this), 3930, 6240, 1680, 420);
+    evolucion->setObjectName(QStringLiteral("evolucion"));
+    ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 5760, 6240, 1680, 420);
+    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 7590, 6240, 1680, 420);
+    // The quarters played so far, in a window of its own.
+    connect(evolucion, &QPushButton::clicked, this, [this] { (new Evolucion(e_, this))->show(); });
     connect(nuevas_, &QPushButton::clicked, this, &RVA03_3::NuevasDecisiones);
     connect(imprimir_, &QPushButton::clicked, this, &RVA03_3::Imprimir);
     connect(ayuda_, &QPushButton::clicked, this, [this] { AyudaSimulador(this); });
@@ -382,6 +387,7 @@ void RVA03_3::ConformeImprimir() {
     Impres* impres = Impres::Mostrar();
     impres->FijarTamanoLetra(10);
     impres->FijarTexto(DeUtf8(InformePeriodo(e_, k, SeparadoresSistema())));
+    impres->FijarTabla(TablaInformePeriodo(e_, k, SeparadoresSistema()));
 }
 
 void RVA03_3::Salir() {

@@ -13,7 +13,9 @@ int Variable(double numero, const BaseTabulacion& base) {
 
 }  // namespace
 
-int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcTabulacion(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {});
     double fila = 0, columna = 0;
     if (args.size() != 3 || !NumeroArgumento(args[1], fila) || !NumeroArgumento(args[2], columna))
         return ErrorUso(err, "uso: tabulacion FICHERO.tab FILA COLUMNA (preguntas numeradas desde 1)");
@@ -21,16 +23,19 @@ int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err)
     if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
     const LecturaTabulacion l = LeerTabulacion(bytes);
     if (!l.Error.empty()) {
-        Mensaje(out, l.Error);
+        Mensaje(tabla.Texto(), l.Error);
         return SalidaMensaje;
     }
     const BaseTabulacion& base = l.Base;
     const int f = Variable(fila, base), c = Variable(columna, base);
     if (const std::string m = ComprobarTabulacion(base, f, c); !m.empty()) {
-        Mensaje(out, m);
+        Mensaje(tabla.Texto(), m);
         return SalidaMensaje;
     }
     const CeldasTabla celdas = Celdas(base, Tabular(base, f, c), Separadores());
-    out << TextoTabla(celdas, base.Pregunta(f), base.Pregunta(c), "\n");
+    if (!tabla.Csv()) out << TextoTabla(celdas, base.Pregunta(f), base.Pregunta(c), "\n");
+    for (const auto& fila : celdas)
+        if (tabla.Csv()) tabla.Fila(fila);
+    tabla.Fin();
     return SalidaBien;
 }

@@ -152,6 +152,7 @@ void PanelTabulacion::ImprimirTabla() {
             celdas[size_t(f)][size_t(c)] = AUtf8(grid2_->Texto(f, c));
     Impres* impres = Impres::Mostrar();
     impres->FijarTexto(DeUtf8(TextoTabla(celdas, preguntaFila_, preguntaColumna_)));
+    impres->FijarTabla(celdas);
     // The focus comes back to the table's window when the print window closes.
     connect(impres, &QObject::destroyed, window(), [ventana = window()] { ventana->activateWindow(); });
 }

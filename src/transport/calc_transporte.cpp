@@ -36,7 +36,9 @@ bool CargarFichero(ProblemaTransporte& p, const LecturaTransporte& l) {
 
 }  // namespace
 
-int CalcTransporte(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcTransporte(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    SalidaTabla tabla(args, out, err, {});
     if (args.size() != 1) return ErrorUso(err, "uso: transporte FICHERO.tte | transporte --demo");
     ProblemaTransporte p;
     bool habilitado = true;
@@ -53,10 +55,15 @@ int CalcTransporte(const Argumentos& args, std::ostream& out, std::ostream& err)
         for (int j = 1; j <= n; ++j) etiquetas.push_back(p.Etiqueta(i, j));
     for (int pulsacion = 0; habilitado && pulsacion < MaxPulsaciones; ++pulsacion) {
         const PasoTransporte paso = p.Calcular();
-        out << paso.Titulo << " " << paso.CosteTotal << "\n" << paso.Mensaje << "\n";
+        tabla.Texto() << paso.Titulo << " " << paso.CosteTotal << "\n" << paso.Mensaje << "\n";
         etiquetas = paso.Etiquetas;
         habilitado = !paso.Optima;
     }
-    for (size_t k = 0; k < etiquetas.size(); ++k) out << etiquetas[k] << ((k + 1) % size_t(n) ? "\t" : "\n");
+    std::vector<std::string> destinos;
+    for (int j = 1; j <= n; ++j) destinos.push_back("Destino " + std::to_string(j));
+    if (tabla.Csv()) tabla.Fila(destinos);
+    for (size_t k = 0; k < etiquetas.size(); k += size_t(n))
+        tabla.Fila({etiquetas.begin() + long(k), etiquetas.begin() + long(k) + n});
+    tabla.Fin();
     return SalidaBien;
 }

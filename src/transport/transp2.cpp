@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "shell/dialogos.h"
+#include "shell/exportar.h"
 #include "shell/formato.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
@@ -151,7 +152,8 @@ void TRANSP2::CrearMarcos() {
     continuar_ = Colocar(new QPushButton(QStringLiteral("&CONTINUAR"), this), 8040, 3660, 1440, 480);
     ayuda_ = Colocar(new QPushButton(QStringLiteral("A&yuda"), this), 8040, 4260, 1440, 375);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 8040, 4710, 1440, 375);
-    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 8040, 5160, 1440, 375);
+    Colocar(BotonExportar(this, {{}, [this] { return TablaSolucion(); }}), 8040, 5160, 1440, 375);
+    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 8040, 5610, 1440, 375);
     for (QWidget* w :
          std::initializer_list<QWidget*>{archivo, ud_[0]->parentWidget(), ud_[1]->parentWidget()}) {
         QPalette p = w->palette();
@@ -369,4 +371,22 @@ void TRANSP2::Guardar() {
 void TRANSP2::Salir() {
     MostrarTituloTransporte();
     close();
+}
+
+// The solution on show: shipments with supply and demand, then the caption and its total cost.
+FilasTabla TRANSP2::TablaSolucion() const {
+    const int m = problema_.NumOrigenes(), n = problema_.NumDestinos();
+    FilasTabla filas(1, {"Origen"});
+    for (int j = 1; j <= n; ++j) filas[0].push_back("Destino " + std::to_string(j));
+    filas[0].push_back("Oferta");
+    for (int i = 0; i < m; ++i) {
+        filas.push_back({"Origen " + std::to_string(i + 1)});
+        for (int j = 0; j < n; ++j) filas.back().push_back(AUtf8(label4_[i * MaxDestinos + j]->text()));
+        filas.back().push_back(AUtf8(text2_[i]->text()));
+    }
+    filas.push_back({"Demanda"});
+    for (int j = 0; j < n; ++j) filas.back().push_back(AUtf8(text3_[j]->text()));
+    filas.back().push_back(AUtf8(label7_->text()));
+    filas.push_back({AUtf8(label10_->text()), AUtf8(label11_->text())});
+    return filas;
 }

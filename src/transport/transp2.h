@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "shell/campo_digitos.h"
+#include "shell/tabla_texto.h"
 #include "transport/problema_transporte.h"
 
 class QFrame;
@@ -53,6 +54,7 @@ protected:
 
 private:
     void CrearRejilla();
+    FilasTabla TablaSolucion() const;
     void CrearMarcos();
     void Disponer();
     void CambioCuenta();

@@ -74,6 +74,29 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // A caller's table goes out as CSV under a ".csv" name; other names, and a report whose caller
+    // gave no table, still get the text.
+    void ficheroCsvConLaTablaDelLlamador() {
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(informe);
+        w->FijarTabla({{"Concepto", "Mi empresa"}, {"Ventas", "1.200"}, {"Margen", "25,50%"}});
+        const QString csv = carpeta.filePath(u"informe.CSV"_s), txt = carpeta.filePath(u"informe.TXT"_s);
+        Dialogos::SiguienteFichero(csv);
+        Dialogos::SiguienteFichero(txt);
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        QCOMPARE(Dialogos::FiltrosPedidos()[0], u"Texto (*.TXT);;Tabla CSV (*.csv)|*.TXT;*.csv"_s);
+        QCOMPARE(Leer(csv), QByteArray("\xEF\xBB\xBF"
+                                       "Concepto;Mi empresa\r\nVentas;1.200\r\nMargen;25,50%\r\n"));
+        QVERIFY(Leer(txt).startsWith("  A\xD1O 1"));
+
+        w->FijarTexto(informe);
+        Dialogos::SiguienteFichero(csv);
+        QTest::mouseClick(w->BotonFichero(), Qt::LeftButton);
+        QCOMPARE(Dialogos::FiltrosPedidos().last(), u"Texto (*.TXT)|*.TXT"_s);
+        QVERIFY(Leer(csv).startsWith("  A\xD1O 1"));
+    }
+
     void ficheroCanceladoNoDiceNadaYFallidoDicePorQue() {
         Impres* w = Impres::Mostrar();
         w->FijarTexto(informe);
