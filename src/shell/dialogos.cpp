@@ -19,7 +19,7 @@ struct EstadoPrueba {
     bool ImpresoraSimulada = false;
     QStringList Mensajes;
     QQueue<QString> Ficheros;
-    QStringList Filtros;
+    QStringList Filtros, Titulos, Propuestas;
     QList<Dialogos::DocumentoImpreso> Impresiones;
 };
 
@@ -93,9 +93,14 @@ QString PedirFicheroAbrir(QWidget* padre, const QString& filtro) {
     return QFileDialog::getOpenFileName(padre, QString(), QString(), FiltroQt(filtro));
 }
 
-QString PedirFicheroGuardar(QWidget* padre, const QString& filtro) {
-    if (Prueba().Capturando) return RespuestaEnCola(filtro);
-    return QFileDialog::getSaveFileName(padre, QString(), QString(), FiltroQt(filtro));
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo,
+                            const QString& propuesta) {
+    if (Prueba().Capturando) {
+        Prueba().Titulos << titulo;
+        Prueba().Propuestas << propuesta;
+        return RespuestaEnCola(filtro);
+    }
+    return QFileDialog::getSaveFileName(padre, titulo, propuesta, FiltroQt(filtro));
 }
 
 struct Documento::Datos {
@@ -204,11 +209,15 @@ void Limpiar() {
     p.Mensajes.clear();
     p.Ficheros.clear();
     p.Filtros.clear();
+    p.Titulos.clear();
+    p.Propuestas.clear();
     p.Impresiones.clear();
 }
 
 void SiguienteFichero(const QString& ruta) { Prueba().Ficheros.enqueue(ruta); }
 QStringList FiltrosPedidos() { return Prueba().Filtros; }
+QStringList TitulosPedidos() { return Prueba().Titulos; }
+QStringList PropuestasPedidas() { return Prueba().Propuestas; }
 void SimularImpresora(bool simular) { Prueba().ImpresoraSimulada = simular; }
 QList<DocumentoImpreso> Impresiones() { return Prueba().Impresiones; }
 
