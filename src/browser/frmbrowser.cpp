@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -124,7 +125,9 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
     CrearEstado();
     CrearVista();
     setTabOrder(cboAddress_, brwWebBrowser_);
-    TeclasVentana(this, nullptr, Boton(QStringLiteral("Exit")));
+    // Esc leaves wherever the focus is, the page included (which keeps its keys from the window).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
+            Boton(QStringLiteral("Exit")), &QToolButton::click);
 
     // Without a window manager (a bare X server) the maximised state alone would not size it.
     setGeometry(screen()->availableGeometry());
@@ -323,6 +326,7 @@ void frmBrowser::SeguirPagina(const QUrl& direccion) {
 // Every load, however it started, shows in the caption and in the status line.
 void frmBrowser::Empezada() {
     cargando_ = true;
+    descarga_ = false;
     pedido_ = false;
     timTimer_->start();
     lblEstado_->setText(QStringLiteral("Cargando la página..."));
@@ -334,8 +338,10 @@ void frmBrowser::Terminada(bool bien) {
     cargando_ = false;
     MostrarTitulo();
     prgCarga_->hide();
-    lblEstado_->setText(bien ? QStringLiteral("Página cargada")
-                             : QStringLiteral("La página no se ha cargado del todo"));
+    // A link to a file ends its load unfinished; the status line keeps the download's report.
+    if (!descarga_)
+        lblEstado_->setText(bien ? QStringLiteral("Página cargada")
+                                 : QStringLiteral("La página no se ha cargado del todo"));
 }
 
 // A download is saved under the name the student chooses in "Guardar como", which proposes the
@@ -343,10 +349,19 @@ void frmBrowser::Terminada(bool bien) {
 // only once complete, so a failed download leaves a file of that name as it was.
 void frmBrowser::Descargar(QWebEngineDownloadRequest* descarga) {
     if (descarga->page() != brwWebBrowser_->page()) return;
-    const QDir descargas(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    descarga_ = true;
+    lblEstado_->setText(QStringLiteral("Descargando %1...").arg(descarga->suggestedFileName()));
+    // The folder is made if it is missing, as a browser does; the dialog would otherwise start
+    // wherever the program was started from.
+    const QString descargas = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QDir().mkpath(descargas);
     const QString ruta = PedirFicheroGuardar(this, FiltroDescarga, QStringLiteral("Guardar como"),
-                                             descargas.filePath(descarga->suggestedFileName()));
-    if (ruta.isEmpty()) return descarga->cancel();
+                                             QDir(descargas).filePath(descarga->suggestedFileName()));
+    if (ruta.isEmpty()) {
+        lblEstado_->setText(QStringLiteral("Descarga cancelada"));
+        return descarga->cancel();
+    }
+    lblEstado_->setText(QStringLiteral("Descargando %1...").arg(ruta));
     const QFileInfo destino(ruta);
     descarga->setDownloadDirectory(destino.absolutePath());
     descarga->setDownloadFileName(QStringLiteral(".%1.descarga").arg(destino.fileName()));
@@ -361,8 +376,10 @@ void frmBrowser::DescargaCambiada(QWebEngineDownloadRequest* descarga, const QSt
     const QString temporal = QDir(descarga->downloadDirectory()).filePath(descarga->downloadFileName());
     const auto estado = descarga->state();
     if (estado == QWebEngineDownloadRequest::DownloadCompleted) {
-        if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) == 0)
-            return MostrarMensaje(this, QStringLiteral("Fichero guardado como: ") + ruta);
+        if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) == 0) {
+            lblEstado_->setText(QStringLiteral("Fichero guardado como: ") + ruta);
+            return MostrarMensaje(this, lblEstado_->text());
+        }
         const int error = errno;
         QFile::remove(temporal);
         return MostrarMensaje(this, MensajeNoGuardado(ruta, error));
@@ -373,6 +390,7 @@ void frmBrowser::DescargaCambiada(QWebEngineDownloadRequest* descarga, const QSt
     QFile::remove(temporal);
     if (estado == QWebEngineDownloadRequest::DownloadCancelled) return;
     descarga->cancel();
+    lblEstado_->setText(QStringLiteral("Descarga fallida"));
     const int error = ErrorDisco(descarga->interruptReason());
     MostrarMensaje(this, error ? MensajeNoGuardado(ruta, error)
                                : QStringLiteral("No se ha podido descargar el fichero %1: la conexión se ha "

@@ -78,6 +78,7 @@ private:
     // Busy from a request until the engine reports the load finished; a request that the engine
     // does not start within two seconds counts no longer.
     bool cargando_ = false, pedido_ = false;
+    bool descarga_ = false;  // the current load turned into a download
     QElapsedTimer peticion_;
     QWidget* tbToolBar_;
     QWidget *salida_, *sitio_;

@@ -58,9 +58,11 @@ class TestFrmBrowser : public QObject {
     // The engine's context menu at the middle of the page, once it shows.
     static QMenu* MenuContextual(frmBrowser* w) {
         QWidget* pagina = w->brwWebBrowser()->focusProxy();
-        QTest::mouseClick(pagina, Qt::RightButton, {}, pagina->rect().center());
         QMenu* menu = nullptr;
-        Esperar([&menu] { return (menu = Visible<QMenu>()) != nullptr; });
+        for (int intento = 0; intento < 5 && !menu; ++intento) {  // a page just shown may miss the first
+            QTest::mouseClick(pagina, Qt::RightButton, {}, pagina->rect().center());
+            Esperar([&menu] { return (menu = Visible<QMenu>()) != nullptr; }, 2000);
+        }
         return menu;
     }
     static QStringList Textos(const QMenu* menu) {
@@ -364,9 +366,10 @@ private slots:
         QVERIFY(Espera(w, u"Página A"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(Espera(w, u"Página B"_s));
-        // Esc leaves, wherever the focus is.
+        // Esc leaves, wherever the focus is, the page included.
         QPointer<frmBrowser> cerrada = w;
-        w->cboAddress()->setFocus();
+        w->brwWebBrowser()->setFocus();
+        QTRY_VERIFY(w->brwWebBrowser()->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(restauraciones, 1);
         QVERIFY(Esperar([&cerrada] { return !cerrada; }));

@@ -70,6 +70,7 @@ private slots:
         QVERIFY(PanelVisible());
         QVERIFY(Dialogos::Mensajes().isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), menu);
+        QCOMPARE(QApplication::focusWidget(), menu->Command1(0));
         QCOMPARE(frmDocument::UltimaOpcion(), 0);
     }
 };
