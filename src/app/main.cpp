@@ -65,8 +65,6 @@ int main(int argc, char** argv) {
     if (OpcionDeLinea(argc, argv)) return 0;
     // Qt Multimedia's FFmpeg backend crashes without an audio device; GStreamer stays silent.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // The browser module's web engine shares OpenGL contexts with Qt; only settable before the app.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     AplicarReglasTeclado();
     // Qt takes the C library's locale from the system; plain numbers keep "." as the decimal point.

@@ -1,26 +1,33 @@
 #include "browser/frmbrowser.h"
 
-#include <unistd.h>
-
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
+#include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <cerrno>
+#include <cstdio>
 
+#include "browser/pagina_web.h"
+#include "shell/dialogos.h"
+#include "shell/inamovible.h"
 #include "shell/moduej.h"
 
 namespace {
-
-// The module links no shell code (its state would be a second copy): twips use the shared constant.
-constexpr int Px(int twips) { return twips / TwipsPorPixel; }
 
 const QString Trabajando = QStringLiteral("Trabajando...");
 
@@ -40,14 +47,30 @@ const DatosBoton Botones[7] = {
     {"Salir", "application-exit", QStyle::SP_DialogCloseButton},
 };
 
-// Set before the first web view starts the engine: it refuses to start as root with its sandbox
-// on, and its own pages (such as the one for a failed load) are in Spanish like the program.
-void PrepararMotorWeb() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));  // a set-up report
-    const QByteArray opciones = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!opciones.contains("--lang")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", opciones + " --lang=es");
+const QString FiltroDescarga = QStringLiteral("Todos los ficheros  (*) |*");
+
+// The errno whose explanation fits a download that could not be written to disk; 0 when the
+// failure was not the disk's (the network, the server, a cancellation).
+int ErrorDisco(QWebEngineDownloadRequest::DownloadInterruptReason motivo) {
+    switch (motivo) {
+        case QWebEngineDownloadRequest::FileAccessDenied:
+            return EACCES;
+        case QWebEngineDownloadRequest::FileNoSpace:
+            return ENOSPC;
+        case QWebEngineDownloadRequest::FileTooLarge:
+            return EFBIG;
+        case QWebEngineDownloadRequest::FileFailed:
+        case QWebEngineDownloadRequest::FileNameTooLong:
+        case QWebEngineDownloadRequest::FileVirusInfected:
+        case QWebEngineDownloadRequest::FileTransientError:
+        case QWebEngineDownloadRequest::FileBlocked:
+        case QWebEngineDownloadRequest::FileSecurityCheckFailed:
+        case QWebEngineDownloadRequest::FileTooShort:
+        case QWebEngineDownloadRequest::FileHashMismatch:
+            return EIO;
+        default:
+            return 0;
+    }
 }
 
 void Colorear(QWidget* control, const QColor& fondo, const QColor& texto) {
@@ -93,24 +116,18 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
     setObjectName(QStringLiteral("frmBrowser"));
     if (int(marcadores.size()) > PrimerBuscador)
         buscador_ = QString::fromStdString(marcadores[PrimerBuscador].Direccion);
-    CrearBarra();
-    CrearDirecciones();
-    PrepararMotorWeb();
-    brwWebBrowser_ = new QWebEngineView(this);
-    brwWebBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser_->setAccessibleName(QStringLiteral("Página"));
-    connect(brwWebBrowser_, &QWebEngineView::loadStarted, this, [this] {
-        cargando_ = true;
-        pedido_ = false;
-    });
-    connect(brwWebBrowser_, &QWebEngineView::loadFinished, this, [this] {
-        cargando_ = false;
-        MostrarTitulo();
-    });
+    Inamovible(this);
     timTimer_ = new QTimer(this);
     timTimer_->setInterval(5);
     connect(timTimer_, &QTimer::timeout, this, &frmBrowser::Tick);
+    CrearBarra();
+    CrearDirecciones();
+    CrearEstado();
+    CrearVista();
     setTabOrder(cboAddress_, brwWebBrowser_);
+    // Esc leaves wherever the focus is, the page included (which keeps its keys from the window).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
+            Boton(QStringLiteral("Exit")), &QToolButton::click);
 
     // Without a window manager (a bare X server) the maximised state alone would not size it.
     setGeometry(screen()->availableGeometry());
@@ -126,6 +143,10 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
         cboAddress_->setEditText(startingAddress_);
         Navegar(startingAddress_);
     }
+    // The keyboard is the browser's from the start: typing replaces the address shown.
+    activateWindow();
+    cboAddress_->setFocus(Qt::ActiveWindowFocusReason);
+    cboAddress_->lineEdit()->selectAll();
 }
 
 // Two rows: the seven buttons with the "<Salida" box beside the exit button, then the "Sitio:"
@@ -187,9 +208,43 @@ void frmBrowser::CrearDirecciones() {
                                 QColor(255, 255, 224), picAddress_);
     auto* rotulo = new QLabel(QStringLiteral("&Dirección URL:"), picAddress_);
     rotulo->setBuddy(cboAddress_);
-    rotulo->setGeometry(4, 0, Px(1500) - 8, cboAddress_->sizeHint().height() + 6);
+    rotulo->setGeometry(4, 0, Pixeles(1500) - 8, cboAddress_->sizeHint().height() + 6);
     connect(cboAddress_, &QComboBox::activated, this, &frmBrowser::AbrirDireccion);
     connect(cboAddress_->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::AbrirDireccion);
+}
+
+void frmBrowser::CrearVista() {
+    brwWebBrowser_ = new QWebEngineView(this);
+    brwWebBrowser_->setPage(new PaginaWeb(brwWebBrowser_));
+    brwWebBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser_->setAccessibleName(QStringLiteral("Página"));
+    QWebEnginePage* pagina = brwWebBrowser_->page();
+    connect(pagina, &QWebEnginePage::loadStarted, this, &frmBrowser::Empezada);
+    connect(pagina, &QWebEnginePage::loadProgress, prgCarga_, &QProgressBar::setValue);
+    connect(pagina, &QWebEnginePage::loadFinished, this, &frmBrowser::Terminada);
+    connect(pagina, &QWebEnginePage::urlChanged, this, &frmBrowser::SeguirPagina);
+    // A link or a script that asks for a new window opens its page here instead.
+    connect(pagina, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& peticion) { Cargar(peticion.requestedUrl()); });
+    connect(pagina->profile(), &QWebEngineProfile::downloadRequested, this, &frmBrowser::Descargar);
+}
+
+// The status line below the page: what the page is doing and, while it loads, how far it got.
+void frmBrowser::CrearEstado() {
+    estado_ = new QWidget(this);
+    estado_->setObjectName(QStringLiteral("Estado"));
+    auto* fila = new QHBoxLayout(estado_);
+    fila->setContentsMargins(4, 1, 4, 1);
+    lblEstado_ = new QLabel(estado_);
+    lblEstado_->setObjectName(QStringLiteral("lblEstado"));
+    fila->addWidget(lblEstado_, 1);
+    prgCarga_ = new QProgressBar(estado_);
+    prgCarga_->setObjectName(QStringLiteral("prgCarga"));
+    prgCarga_->setAccessibleName(QStringLiteral("Progreso de la carga"));
+    prgCarga_->setFixedWidth(Pixeles(3000));
+    prgCarga_->setMaximumHeight(lblEstado_->sizeHint().height());
+    prgCarga_->hide();
+    fila->addWidget(prgCarga_);
 }
 
 QToolButton* frmBrowser::Boton(const QString& clave) const {
@@ -197,18 +252,20 @@ QToolButton* frmBrowser::Boton(const QString& clave) const {
 }
 
 // The bookmark list is the inner width less 4800 twips wide, the address box less 1500, the web
-// view less 30; the web view fills the height below the address strip, less 30.
+// view less 30; the web view fills the height between the address strip and the status line,
+// less 30.
 void frmBrowser::AplicarTamano() {
     if (isMinimized()) return;
     const int ancho = width(), alto = height();
-    combo2_->setFixedWidth(std::max(0, ancho - Px(4800)));
+    combo2_->setFixedWidth(std::max(0, ancho - Pixeles(4800)));
     tbToolBar_->setGeometry(0, 0, ancho, tbToolBar_->sizeHint().height());
     const int altoFranja = cboAddress_->sizeHint().height() + 6;
     picAddress_->setGeometry(0, tbToolBar_->geometry().bottom() + 1, ancho, altoFranja);
-    cboAddress_->setGeometry(Px(1500) - 4, 3, std::max(0, ancho - Px(1500)), altoFranja - 6);
-    const int abajo = picAddress_->geometry().bottom() + 1;
-    brwWebBrowser_->setGeometry(Px(30) / 2, abajo, std::max(0, ancho - Px(30)),
-                                std::max(0, alto - abajo - Px(30)));
+    cboAddress_->setGeometry(Pixeles(1500) - 4, 3, std::max(0, ancho - Pixeles(1500)), altoFranja - 6);
+    const int abajo = picAddress_->geometry().bottom() + 1, altoEstado = estado_->sizeHint().height();
+    estado_->setGeometry(0, alto - altoEstado, ancho, altoEstado);
+    brwWebBrowser_->setGeometry(Pixeles(30) / 2, abajo, std::max(0, ancho - Pixeles(30)),
+                                std::max(0, alto - altoEstado - abajo - Pixeles(30)));
 }
 
 void frmBrowser::resizeEvent(QResizeEvent* evento) {
@@ -221,6 +278,15 @@ void frmBrowser::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
+// Enter on a focused toolbar button presses it, as Space does.
+void frmBrowser::keyPressEvent(QKeyEvent* evento) {
+    auto* boton = qobject_cast<QToolButton*>(focusWidget());
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (intro && boton && tbToolBar_->isAncestorOf(boton) && !(evento->modifiers() & ~Qt::KeypadModifier))
+        return boton->click();
+    QWidget::keyPressEvent(evento);
+}
+
 void frmBrowser::ElegirMarcador(int indice) {
     if (indice < 0 || indice >= combo1_->count()) return;
     combo2_->setCurrentIndex(indice);
@@ -229,14 +295,109 @@ void frmBrowser::ElegirMarcador(int indice) {
     AbrirDireccion();
 }
 
-void frmBrowser::AbrirDireccion() { Navegar(cboAddress_->currentText()); }
+// What was typed is sent: from now on the box follows the page again.
+void frmBrowser::AbrirDireccion() {
+    cboAddress_->lineEdit()->setModified(false);
+    Navegar(cboAddress_->currentText());
+}
 
 // The text goes to the web view as typed; reading it as an address is the engine's (a missing
 // scheme becomes http://, as a browser's address bar does).
-void frmBrowser::Navegar(const QString& direccion) {
+void frmBrowser::Navegar(const QString& direccion) { Cargar(QUrl::fromUserInput(direccion)); }
+
+void frmBrowser::Cargar(const QUrl& direccion) {
     timTimer_->start();
     Pedir();
-    brwWebBrowser_->load(QUrl::fromUserInput(direccion));
+    brwWebBrowser_->load(direccion);
+}
+
+// After every navigation (a link, the history, a bookmark, a redirection) the box shows the page's
+// address, unless the student is typing one; an empty page leaves what was typed there.
+void frmBrowser::SeguirPagina(const QUrl& direccion) {
+    const QLineEdit* caja = cboAddress_->lineEdit();
+    if (direccion.isEmpty() || direccion == QUrl(QStringLiteral("about:blank")) ||
+        (caja->hasFocus() && caja->isModified()))
+        return;
+    cboAddress_->setEditText(direccion.toString());
+    // While the box has the keyboard, typing replaces the whole address.
+    if (caja->hasFocus()) cboAddress_->lineEdit()->selectAll();
+}
+
+// Every load, however it started, shows in the caption and in the status line.
+void frmBrowser::Empezada() {
+    cargando_ = true;
+    descarga_ = false;
+    pedido_ = false;
+    timTimer_->start();
+    lblEstado_->setText(QStringLiteral("Cargando la página..."));
+    prgCarga_->setValue(0);
+    prgCarga_->show();
+}
+
+void frmBrowser::Terminada(bool bien) {
+    cargando_ = false;
+    MostrarTitulo();
+    prgCarga_->hide();
+    // A link to a file ends its load unfinished; the status line keeps the download's report.
+    if (!descarga_)
+        lblEstado_->setText(bien ? QStringLiteral("Página cargada")
+                                 : QStringLiteral("La página no se ha cargado del todo"));
+}
+
+// A download is saved under the name the student chooses in "Guardar como", which proposes the
+// Downloads folder. It is fetched under a temporary name beside that file and renamed over it
+// only once complete, so a failed download leaves a file of that name as it was.
+void frmBrowser::Descargar(QWebEngineDownloadRequest* descarga) {
+    if (descarga->page() != brwWebBrowser_->page()) return;
+    descarga_ = true;
+    lblEstado_->setText(QStringLiteral("Descargando %1...").arg(descarga->suggestedFileName()));
+    // The folder is made if it is missing, as a browser does; the dialog would otherwise start
+    // wherever the program was started from.
+    const QString descargas = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QDir().mkpath(descargas);
+    const QString ruta = PedirFicheroGuardar(this, FiltroDescarga, QStringLiteral("Guardar como"),
+                                             QDir(descargas).filePath(descarga->suggestedFileName()));
+    if (ruta.isEmpty()) {
+        lblEstado_->setText(QStringLiteral("Descarga cancelada"));
+        return descarga->cancel();
+    }
+    lblEstado_->setText(QStringLiteral("Descargando %1...").arg(ruta));
+    const QFileInfo destino(ruta);
+    descarga->setDownloadDirectory(destino.absolutePath());
+    descarga->setDownloadFileName(QStringLiteral(".%1.descarga").arg(destino.fileName()));
+    connect(descarga, &QWebEngineDownloadRequest::stateChanged, this,
+            [this, descarga, ruta] { DescargaCambiada(descarga, ruta); });
+    descarga->accept();
+}
+
+// The engine keeps an interrupted download for a resumption that this window does not offer: it
+// is cancelled, and the student told.
+void frmBrowser::DescargaCambiada(QWebEngineDownloadRequest* descarga, const QString& ruta) {
+    const QString temporal = QDir(descarga->downloadDirectory()).filePath(descarga->downloadFileName());
+    const auto estado = descarga->state();
+    if (estado == QWebEngineDownloadRequest::DownloadCompleted) {
+        if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) == 0) {
+            lblEstado_->setText(QStringLiteral("Fichero guardado como: ") + ruta);
+            return MostrarMensaje(this, lblEstado_->text());
+        }
+        const int error = errno;
+        QFile::remove(temporal);
+        return MostrarMensaje(this, MensajeNoGuardado(ruta, error));
+    }
+    if (estado != QWebEngineDownloadRequest::DownloadInterrupted &&
+        estado != QWebEngineDownloadRequest::DownloadCancelled)
+        return;
+    QFile::remove(temporal);
+    if (estado == QWebEngineDownloadRequest::DownloadCancelled) return;
+    descarga->cancel();
+    lblEstado_->setText(QStringLiteral("Descarga fallida"));
+    const int error = ErrorDisco(descarga->interruptReason());
+    MostrarMensaje(this, error ? MensajeNoGuardado(ruta, error)
+                               : QStringLiteral("No se ha podido descargar el fichero %1: la conexión se ha "
+                                                "interrumpido o el servidor no lo ha enviado. Vuelva a "
+                                                "intentarlo; si ya existía un fichero con ese nombre, no ha "
+                                                "cambiado.")
+                                     .arg(ruta));
 }
 
 // The engine reports the start of a load some turns of the event loop after the request; the

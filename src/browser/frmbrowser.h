@@ -8,13 +8,19 @@
 #include "browser/marcadores.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTimer;
 class QToolButton;
+class QUrl;
+class QWebEngineDownloadRequest;
 class QWebEngineView;
 
-// The market-and-environment browser: a web view with navigation buttons, the bookmark list and
-// the address box. It keeps nothing between openings.
+// The market-and-environment browser: a web view with navigation buttons, the bookmark list, the
+// address box, which follows the page shown, and a status line with the progress of each load.
+// Links that ask for a new window open in this one; downloads are saved where the student says.
+// It keeps nothing between openings.
 class frmBrowser : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +29,8 @@ public:
                                                  "Home", "Search",  "Exit"};
 
     // Loads the window: fills the bookmark lists, opens the first bookmark and then
-    // `startingAddress`. `restaurarMenu` is run when the user leaves it by "Salir" or the close box.
+    // `startingAddress`, and takes the keyboard in the address box. `restaurarMenu` (if any) is run
+    // when the user leaves it by "Salir" (also Esc) or the close box.
     frmBrowser(const QString& startingAddress, const std::vector<Marcador>& marcadores,
                std::function<void()> restaurarMenu);
 
@@ -37,18 +44,29 @@ public:
     QWidget* picAddress() const { return picAddress_; }
     QWebEngineView* brwWebBrowser() const { return brwWebBrowser_; }
     QTimer* timTimer() const { return timTimer_; }
+    QLabel* lblEstado() const { return lblEstado_; }
+    QProgressBar* prgCarga() const { return prgCarga_; }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void CrearBarra();
     void CrearDirecciones();
+    void CrearEstado();
+    void CrearVista();
     void AplicarTamano();
     void ElegirMarcador(int indice);
     void AbrirDireccion();
     void Navegar(const QString& direccion);
+    void Cargar(const QUrl& direccion);
+    void SeguirPagina(const QUrl& direccion);
+    void Empezada();
+    void Terminada(bool bien);
+    void Descargar(QWebEngineDownloadRequest* descarga);
+    void DescargaCambiada(QWebEngineDownloadRequest* descarga, const QString& ruta);
     void Pedir();
     bool Ocupado() const;
     void PulsarBoton(const QString& clave);
@@ -60,11 +78,14 @@ private:
     // Busy from a request until the engine reports the load finished; a request that the engine
     // does not start within two seconds counts no longer.
     bool cargando_ = false, pedido_ = false;
+    bool descarga_ = false;  // the current load turned into a download
     QElapsedTimer peticion_;
     QWidget* tbToolBar_;
     QWidget *salida_, *sitio_;
     QComboBox *combo1_, *combo2_, *cboAddress_;
-    QWidget* picAddress_;
+    QWidget *picAddress_, *estado_;
+    QLabel* lblEstado_;
+    QProgressBar* prgCarga_;
     QWebEngineView* brwWebBrowser_;
     QTimer* timTimer_;
 };

@@ -2,58 +2,62 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPluginLoader>
 #include <QPointer>
-#include <QWidget>
+#include <QProcess>
 
-#include "browser/interfaz_navegador.h"
+#include "browser/marcadores.h"
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/menu.h"
 
 namespace {
 
-QString rutaModulo;
-std::vector<Marcador> marcadores = MarcadoresSitios();
-QPointer<QWidget> ventana;
+QString programa, direccion = QString::fromStdString(MarcadoresSitios().front().Direccion);
+QPointer<QProcess> proceso;
 
-// Beside the program in the build folder; in lib/talvera/ once installed.
-QString RutaModulo() {
-    if (!rutaModulo.isEmpty()) return rutaModulo;
-    const QDir programa(QCoreApplication::applicationDirPath());
-    if (programa.exists(ModuloNavegador)) return programa.filePath(ModuloNavegador);
-    return programa.filePath(QStringLiteral("../lib/talvera/") + ModuloNavegador);
+QString RutaPrograma() {
+    if (!programa.isEmpty()) return programa;
+    const QDir carpeta(QCoreApplication::applicationDirPath());
+    if (carpeta.exists(ProgramaNavegador)) return carpeta.filePath(ProgramaNavegador);
+    return carpeta.filePath(QStringLiteral("../lib/talvera/") + ProgramaNavegador);
 }
 
-// The module stays loaded once opened: the web engine cannot be unloaded safely.
-InterfazNavegador* Modulo() {
-    static QPluginLoader cargador;
-    if (!cargador.isLoaded()) cargador.setFileName(RutaModulo());
-    return qobject_cast<InterfazNavegador*>(cargador.instance());
+// Once the program has ended, or failed to start. While the application shuts down (it kills a
+// browser still running) there is no menu to restore.
+void Terminado(QProcess* p) {
+    p->deleteLater();
+    if (!QCoreApplication::closingDown()) RestaurarMenu();
 }
 
 }  // namespace
 
 void AbrirNavegador() {
-    if (ventana) {
-        ventana->show();
-        ventana->raise();
-        ventana->activateWindow();
-        return;
-    }
-    InterfazNavegador* modulo = Modulo();
-    if (!modulo) {
+    if (proceso) return;
+    auto* p = new QProcess(QCoreApplication::instance());
+    proceso = p;
+    p->setProgram(RutaPrograma());
+    p->setArguments({direccion});
+    // The engine's reports go where talvera's own go; nothing is read from the program.
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p] { Terminado(p); });
+    QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
         MostrarMensaje(frmDocument::Cargado(),
-                       QStringLiteral("No se puede abrir el navegador: no se ha podido cargar su módulo (%1) "
-                                      "o el motor web Qt WebEngine.")
-                           .arg(ModuloNavegador));
-        RestaurarMenu();
-        return;
-    }
-    const QString inicio = marcadores.empty() ? QString() : QString::fromStdString(marcadores[0].Direccion);
-    ventana = modulo->AbrirFrmBrowser(inicio, marcadores, [] { RestaurarMenu(); });
+                       QStringLiteral("No se puede abrir el navegador: falta el programa %1 o no se puede "
+                                      "ejecutar. Vuelva a instalar MARKETING: Talvera o consulte al "
+                                      "profesor; los demás ejercicios funcionan con normalidad.")
+                           .arg(ProgramaNavegador));
+        Terminado(p);
+    });
+    // The browser belongs to the menu that opened it and ends with it.
+    if (frmDocument* menu = frmDocument::Cargado())
+        QObject::connect(menu, &QObject::destroyed, p, &QProcess::terminate);
+    p->start();
 }
 
-void Navegador::FijarModulo(const QString& ruta) { rutaModulo = ruta; }
+void Navegador::FijarPrograma(const QString& ruta) { programa = ruta; }
 
-void Navegador::FijarMarcadores(const std::vector<Marcador>& lista) { marcadores = lista; }
+void Navegador::FijarDireccion(const QString& inicio) { direccion = inicio; }
+
+bool Navegador::Abierto() { return proceso; }

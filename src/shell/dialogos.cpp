@@ -23,7 +23,7 @@ struct EstadoPrueba {
     bool ImpresoraSimulada = false;
     QStringList Mensajes;
     QQueue<QString> Ficheros;
-    QStringList Filtros;
+    QStringList Filtros, Titulos, Propuestas;
     QList<Dialogos::DocumentoImpreso> Impresiones;
 };
 
@@ -112,9 +112,14 @@ QString PedirFicheroAbrir(QWidget* padre, const QString& filtro) {
     return QFileDialog::getOpenFileName(padre, QString(), QString(), FiltroQt(filtro));
 }
 
-QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo) {
-    if (Prueba().Capturando) return RespuestaEnCola(padre, filtro);
-    return QFileDialog::getSaveFileName(padre, titulo, QString(), FiltroQt(filtro));
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo,
+                            const QString& propuesta) {
+    if (Prueba().Capturando) {
+        Prueba().Titulos << titulo;
+        Prueba().Propuestas << propuesta;
+        return RespuestaEnCola(padre, filtro);
+    }
+    return QFileDialog::getSaveFileName(padre, titulo, propuesta, FiltroQt(filtro));
 }
 
 struct Documento::Datos {
@@ -231,11 +236,15 @@ void Limpiar() {
     p.Mensajes.clear();
     p.Ficheros.clear();
     p.Filtros.clear();
+    p.Titulos.clear();
+    p.Propuestas.clear();
     p.Impresiones.clear();
 }
 
 void SiguienteFichero(const QString& ruta) { Prueba().Ficheros.enqueue(ruta); }
 QStringList FiltrosPedidos() { return Prueba().Filtros; }
+QStringList TitulosPedidos() { return Prueba().Titulos; }
+QStringList PropuestasPedidas() { return Prueba().Propuestas; }
 void SimularImpresora(bool simular) { Prueba().ImpresoraSimulada = simular; }
 QList<DocumentoImpreso> Impresiones() { return Prueba().Impresiones; }
 

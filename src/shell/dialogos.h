@@ -22,9 +22,11 @@ void MostrarMensaje(QWidget* padre, const QString& texto,
                     const QString& titulo = QStringLiteral("MARKETING: Talvera"));
 
 // Open and save dialogs with the system's one-entry filter ("Demanda  (*.dda) |*.dda").
-// They add no extension; an empty result means the user cancelled.
+// They add no extension; an empty result means the user cancelled. A save dialog may have its own
+// caption and start at a proposed path (folder and name).
 QString PedirFicheroAbrir(QWidget* padre, const QString& filtro);
-QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo = QString());
+QString PedirFicheroGuardar(QWidget* padre, const QString& filtro, const QString& titulo = QString(),
+                            const QString& propuesta = QString());
 
 // Saves `bytes` (GuardarAtomico) and tells the user: "Fichero guardado como: " and the path, or
 // why nothing was saved, the previous file being left as it was. True when saved.
@@ -89,6 +91,9 @@ void Limpiar();
 void SiguienteFichero(const QString& ruta);
 // Filters of the dialogs asked for so far (to check that a window used the right one).
 QStringList FiltrosPedidos();
+// Captions and proposed paths of the save dialogs asked for so far (empty when a dialog had none).
+QStringList TitulosPedidos();
+QStringList PropuestasPedidas();
 
 // What a printed document contained.
 struct DocumentoImpreso {

@@ -127,7 +127,11 @@ void frmDocument::AbrirEntrada(int k) {
     AbrirEjercicio(k, this);
 }
 
-void frmDocument::RestaurarMenu() { MostrarPanel(true); }
+// The keyboard goes back to the entry just left (the one that had it was hidden with the panel).
+void frmDocument::RestaurarMenu() {
+    MostrarPanel(true);
+    command1_[ultimaOpcion]->setFocus(Qt::OtherFocusReason);
+}
 
 void frmDocument::changeEvent(QEvent* evento) {
     if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {

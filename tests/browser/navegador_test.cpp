@@ -1,87 +1,76 @@
 #include "browser/navegador.h"
 
-#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/menu.h"
-#include "web_local.h"
 
 using namespace Qt::StringLiterals;
 
-// Opening the browser from the main menu: the web engine is loaded only then, and a module that
-// cannot be loaded gives a message and the menu back. This program does not link the web engine.
+// Opening the browser from the main menu: it runs as a program of its own, the menu panel hides
+// while it runs and comes back, with the keyboard, when it ends; a program that cannot start gives
+// a message and the menu back. Stand-in programs play the browser here; the real one is driven by
+// recorrido_test.
 class TestNavegador : public QObject {
     Q_OBJECT
 
-    ServidorLocal servidor;
     frmDocument* menu = nullptr;
 
-    static bool MotorWebCargado() {
-        QFile mapas(u"/proc/self/maps"_s);
-        return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains("libQt6WebEngineCore");
-    }
     bool PanelVisible() const {
         return menu->Command2()->isVisible() && menu->Picture1()->isVisible() &&
                menu->Label3()->isVisible() && menu->Label4()->isVisible() && menu->Label5()->isVisible() &&
                !menu->Label6()->isVisible();
     }
-    static QWidget* Navegador() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmBrowser" && w->isVisible()) return w;
-        return nullptr;
-    }
-
-public:
-    // Chromium shares OpenGL contexts with Qt; this must be set before the application exists.
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private slots:
     void initTestCase() {
         Dialogos::Capturar();
         RegistrarEjercicio(0, AbrirNavegador);
-        Navegador::FijarMarcadores(servidor.Marcadores());
         menu = frmDocument::Mostrar();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowActive(menu));
     }
+    void init() { Dialogos::Limpiar(); }
 
-    void unModuloQueNoCargaAvisaYDevuelveElMenu() {
-        Navegador::FijarModulo(u"" TALVERA_BUILD "/no-existe.so"_s);
+    void unProgramaQueNoArrancaAvisaYDevuelveElMenu() {
+        Navegador::FijarPrograma(u"" TALVERA_BUILD "/no-existe"_s);
         menu->Command1(0)->click();
-        QCOMPARE(Dialogos::Mensajes(),
-                 QStringList(u"No se puede abrir el navegador: no se ha podido cargar su módulo "
-                             "(talvera-navegador.so) o el motor web Qt WebEngine."_s));
+        QTRY_COMPARE(
+            Dialogos::Mensajes(),
+            QStringList(u"No se puede abrir el navegador: falta el programa talvera-navegador o no se "
+                        "puede ejecutar. Vuelva a instalar MARKETING: Talvera o consulte al profesor; "
+                        "los demás ejercicios funcionan con normalidad."_s));
         QVERIFY(PanelVisible());
-        QVERIFY(!Navegador());
-        QVERIFY(!MotorWebCargado());
+        QVERIFY(!Navegador::Abierto());
     }
 
-    void elMotorWebSeCargaSoloAlAbrirElNavegador() {
-        Navegador::FijarModulo(u"" TALVERA_BUILD "/talvera-navegador.so"_s);
-        QVERIFY(!MotorWebCargado());
-        menu->Command1(0)->click();
+    // The stand-in gets the starting address as its argument: "sleep 0.5" ends by itself, "false"
+    // ends at once with an error status.
+    void elMenuVuelveAlTerminarElNavegador_data() {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("argumento");
+        QTest::newRow("termina bien") << u"/bin/sleep"_s << u"0.5"_s;
+        QTest::newRow("termina con error") << u"/bin/false"_s << QString();
+    }
+    void elMenuVuelveAlTerminarElNavegador() {
+        QFETCH(QString, programa);
+        QFETCH(QString, argumento);
+        Navegador::FijarPrograma(programa);
+        Navegador::FijarDireccion(argumento);
+        QTest::keyClick(menu, Qt::Key_1);
+        QVERIFY(Navegador::Abierto());
         QVERIFY(!PanelVisible());
-        QWidget* w = Navegador();
-        QVERIFY(w);
-        QVERIFY(MotorWebCargado());
-        QVERIFY(Esperar([w] { return w->windowTitle() == u"Marcador 0"_s; }));
-        QTest::mouseClick(w->findChild<QWidget*>(u"Exit"_s), Qt::LeftButton);
-        QVERIFY(PanelVisible());
-        QVERIFY(Esperar([] { return !Navegador(); }));
-    }
-
-    // The menu background brings the browser back; its close box restores the menu too.
-    void laCasillaDeCierreDevuelveElMenu() {
+        // A click on the background while it runs starts no second browser.
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(5, menu->height() - 5));
-        QWidget* w = Navegador();
-        QVERIFY(w);
-        QVERIFY(!PanelVisible());
-        w->close();
+        QCOMPARE(qApp->findChildren<QProcess*>().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!Navegador::Abierto(), 5000);
         QVERIFY(PanelVisible());
-        QVERIFY(Esperar([] { return !Navegador(); }));
+        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), menu);
+        QCOMPARE(QApplication::focusWidget(), menu->Command1(0));
         QCOMPARE(frmDocument::UltimaOpcion(), 0);
     }
 };

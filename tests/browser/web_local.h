@@ -27,9 +27,13 @@ inline bool Esperar(const std::function<bool()>& condicion, int milisegundos = 1
 }
 
 // Pages served on 127.0.0.1 for the browser's tests: "/a" and "/b" with their titles, "/mN" the
-// N-th local bookmark, "/tarde" answered after 300 ms and "/lento" never answered.
+// N-th local bookmark, "/tarde" answered after 300 ms, "/lento" never answered, "/enlace" a link
+// to "/b" that asks for a new window and covers the whole page; two downloads, "/datos.csv" and
+// "/cortada.csv", whose connection closes after the first bytes.
 class ServidorLocal : public QObject {
 public:
+    static inline const QByteArray Csv = "año;ventas\r\n2024;1200\r\n";
+
     ServidorLocal() {
         servidor_.listen(QHostAddress::LocalHost);
         connect(&servidor_, &QTcpServer::newConnection, this, [this] {
@@ -59,22 +63,40 @@ public:
     }
 
 private:
+    static QByteArray Pagina(const QByteArray& ruta) {
+        const QByteArray titulo = ruta == "/a"        ? "Página A"
+                                  : ruta == "/b"      ? "Página B"
+                                  : ruta == "/tarde"  ? "Página tarde"
+                                  : ruta == "/enlace" ? "Enlaces"
+                                                      : "Marcador " + ruta.mid(2);
+        const QByteArray contenido = ruta == "/enlace"
+                                         ? "<a href=\"/b\" target=\"_blank\" style=\"position:fixed;"
+                                           "inset:0;display:block\">Página B</a>"
+                                         : "<h1>" + titulo + "</h1>";
+        const QByteArray cuerpo = "<html><head><meta charset=\"utf-8\"><title>" + titulo +
+                                  "</title></head><body>" + contenido + "</body></html>";
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+               QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+    }
+    // A file to save; the cut one breaks off after its first chunk.
+    static QByteArray Descarga(const QByteArray& ruta) {
+        const QByteArray cabecera =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Disposition: attachment; "
+            "filename=\"" +
+            ruta.mid(1) + "\"\r\nConnection: close\r\n";
+        if (ruta == "/cortada.csv")
+            return cabecera + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(Csv.size(), 16) +
+                   "\r\n" + Csv + "\r\nesto no es un trozo\r\n";
+        return cabecera + "Content-Length: " + QByteArray::number(Csv.size()) + "\r\n\r\n" + Csv;
+    }
+
     void Atender(QTcpSocket* s) {
         const QByteArray peticion = s->readAll();
         if (!peticion.startsWith("GET ")) return;
         const QByteArray ruta = peticion.mid(4, peticion.indexOf(' ', 4) - 4);
         peticiones_ << ruta;
         if (ruta == "/lento") return;
-        QByteArray titulo = ruta == "/a"       ? "Página A"
-                            : ruta == "/b"     ? "Página B"
-                            : ruta == "/tarde" ? "Página tarde"
-                                               : "Marcador " + ruta.mid(2);
-        const QByteArray cuerpo = "<html><head><meta charset=\"utf-8\"><title>" + titulo +
-                                  "</title></head><body><h1>" + titulo + "</h1></body></html>";
-        const QByteArray respuesta =
-            "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-            "Content-Length: " +
-            QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+        const QByteArray respuesta = ruta.endsWith(".csv") ? Descarga(ruta) : Pagina(ruta);
         QPointer<QTcpSocket> socket(s);
         auto responder = [socket, respuesta] {
             if (!socket) return;

@@ -6,13 +6,14 @@ rm -rf "$prefijo"
 cmake --install "$build" --prefix "$prefijo" >/dev/null
 falla() { echo "FALLO: $*" >&2; exit 1; }
 
-for f in bin/talvera bin/talvera-calc lib/talvera/talvera-navegador.so share/talvera/MKTEST.DAT share/talvera/glosario.dat \
+for f in bin/talvera bin/talvera-calc lib/talvera/talvera-navegador share/talvera/MKTEST.DAT share/talvera/glosario.dat \
          share/talvera/mktest.hlp share/talvera/symphn5.WAV share/talvera/auldst1.mid \
          share/talvera/SEG.DAT share/talvera/SEG.TAB \
          "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
          "share/metainfo/$id.metainfo.xml" share/man/man1/talvera-calc.1; do
   [ -e "$prefijo/$f" ] || falla "no se ha instalado $f"
 done
+[ -x "$prefijo/lib/talvera/talvera-navegador" ] || falla "talvera-navegador no es ejecutable"
 desktop-file-validate "$prefijo/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefijo/share/metainfo/$id.metainfo.xml" >/dev/null
 
