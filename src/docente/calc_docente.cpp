@@ -50,23 +50,25 @@ bool Guardar(const std::string& ruta, const std::string& bytes, std::ostream& er
     return false;
 }
 
-// The files handed back: each argument, or every file inside a folder argument, in name order.
+// The files handed back: each argument, or every file inside a folder argument (named by its
+// path below that folder), in name order.
 std::vector<Entrega> LeerEntregas(const std::vector<std::string>& rutas) {
-    std::vector<std::string> ficheros;
+    std::vector<std::pair<std::string, std::string>> ficheros;  // path and name
     for (const std::string& r : rutas) {
         std::error_code ec;
         if (!fs::is_directory(r, ec)) {
-            ficheros.push_back(r);
+            ficheros.push_back({r, r});
             continue;
         }
         for (const auto& e : fs::recursive_directory_iterator(r, ec))
-            if (e.is_regular_file(ec)) ficheros.push_back(e.path().string());
+            if (e.is_regular_file(ec))
+                ficheros.push_back({e.path().string(), e.path().lexically_relative(r).string()});
     }
     std::sort(ficheros.begin(), ficheros.end());
     std::vector<Entrega> entregas;
-    for (const std::string& f : ficheros) {
+    for (const auto& [ruta, nombre] : ficheros) {
         std::string bytes;
-        entregas.push_back({f, LeerFichero(f, bytes) ? std::optional(bytes) : std::nullopt});
+        entregas.push_back({ruta, LeerFichero(ruta, bytes) ? std::optional(bytes) : std::nullopt, nombre});
     }
     return entregas;
 }

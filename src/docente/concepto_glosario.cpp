@@ -9,38 +9,38 @@ namespace {
 
 constexpr size_t LargoMinimo = 4;
 
-// Windows-1252 letters without accents, upper case, anything else a blank, padded with blanks
-// so that a search for " TERM " finds whole words.
+// Windows-1252 letters without accents, upper case, any run of other characters one blank,
+// between blanks, so that a search for " TERM " finds whole words.
 std::string Plegado(const std::string& utf8) {
     static const char Base[] = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTsAAAAAAACEEEEIIIIDNOOOOO OUUUUYTY";
     std::string r = " ";
     for (unsigned char c : Utf8ACp1252(utf8)) {
         char p = c >= 0xC0 ? Base[c - 0xC0] : char(c);
         p = char(std::toupper(static_cast<unsigned char>(p)));
-        r += std::isalnum(static_cast<unsigned char>(p)) ? p : ' ';
+        if (std::isalnum(static_cast<unsigned char>(p)))
+            r += p;
+        else if (r.back() != ' ')
+            r += ' ';
     }
-    return r + " ";
+    return r.back() == ' ' ? r : r + " ";
 }
 
 }  // namespace
 
 int ConceptoPregunta(const std::vector<RegistroGlosario>& glosario, const std::string& pregunta,
                      const std::string& correcta) {
-    for (const std::string& texto : {pregunta, correcta}) {
-        const std::string donde = Plegado(texto);
-        int mejor = -1;
-        size_t largo = 0;
-        for (size_t k = 0; k < glosario.size(); ++k) {
-            const std::string termino = Plegado(SinEspacios(glosario[k].Termino));
-            if (termino.size() - 2 < LargoMinimo || termino.size() <= largo) continue;
-            if (donde.find(termino) != std::string::npos) {
-                mejor = int(k);
-                largo = termino.size();
-            }
+    const std::string donde = Plegado(pregunta) + Plegado(correcta);
+    int mejor = -1;
+    size_t largo = 0;
+    for (size_t k = 0; k < glosario.size(); ++k) {
+        const std::string termino = Plegado(SinEspacios(glosario[k].Termino));
+        if (termino.size() < LargoMinimo + 2 || termino.size() <= largo) continue;
+        if (donde.find(termino) != std::string::npos) {
+            mejor = int(k);
+            largo = termino.size();
         }
-        if (mejor >= 0) return mejor;
     }
-    return -1;
+    return mejor;
 }
 
 std::vector<RegistroGlosario> LeerGlosarioEntero(const std::string& ruta) {

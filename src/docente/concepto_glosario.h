@@ -5,8 +5,8 @@
 #include "glossary/glosario.h"
 
 // The glossary term a review question tests: the longest term (of four letters or more) that
-// appears as whole words in the question, or failing that in its correct answer, comparing
-// without case or accents. -1 when none appears.
+// appears as whole words in the question or in its correct answer, comparing without case or
+// accents. -1 when none appears.
 int ConceptoPregunta(const std::vector<RegistroGlosario>& glosario, const std::string& pregunta,
                      const std::string& correcta);
 

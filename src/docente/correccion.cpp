@@ -38,7 +38,7 @@ std::string Corregir(const EjercicioDocente& ejercicio, const Clave& clave,
     cabecera.push_back("observaciones");
     std::string csv = LineaCsv(cabecera);
     for (const Entrega& e : entregas) {
-        const std::string remitente = Remitente(e.Ruta, clave);
+        const std::string remitente = Remitente(e.Nombre, clave);
         std::string dueno, estado, observaciones;
         RespuestasFichero r;
         if (!e.Bytes) {

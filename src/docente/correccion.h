@@ -11,6 +11,8 @@
 struct Entrega {
     std::string Ruta;
     std::optional<std::string> Bytes;  // empty when the file could not be read
+    // Where the student's id is looked for: the path as given, or below the folder given.
+    std::string Nombre = Ruta;
 };
 
 // The student who handed a file in: the longest id of the key that appears in its path as a

@@ -8,6 +8,7 @@
 
 #include "comun_docente.h"
 #include "docente/calc_docente.h"
+#include "docente/concepto_glosario.h"
 #include "docente/gift.h"
 #include "docente/variantes_moodle.h"
 #include "quiz/texto_contenido.h"
@@ -188,6 +189,27 @@ TEST(VariantesMoodle, CadaVarianteTraeSusDatosYSuRespuesta) {
     EXPECT_EQ(Ejecutar(CalcMoodle, {"posicionamiento", "--variantes", "3", "--semilla", "1"}).Estado,
               SalidaError);
     EXPECT_EQ(Ejecutar(CalcMoodle, {"transporte", "--variantes", "0", "--semilla", "1"}).Estado, SalidaError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConceptoGlosario, ElTerminoMasLargoComoPalabrasEnterasSinMayusculasNiTildes) {
+    const std::vector<RegistroGlosario> g = {
+        {"Marketing", ""}, {"Marketing mix", ""}, {"Precio", ""}, {"Mix", ""}};
+    struct Caso {
+        const char* Pregunta;
+        const char* Correcta;
+        int Concepto;
+    } casos[] = {
+        {"¿Qué forma el MÁRKETING  mix?", "Cuatro variables.", 1},
+        {"¿Qué es el marketing?", "Fijar el precio.", 0},  // the longer term wins, in either text
+        {"¿Cómo se fijan los precios?", "Con márgenes.",
+         -1},  // "precios" is not "precio"; "mix" is too short
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ConceptoPregunta(g, c.Pregunta, c.Correcta), c.Concepto) << c.Pregunta;
 }
 
 }  // namespace
