@@ -11,6 +11,7 @@
 #include "docente/lista_alumnos.h"
 #include "media_plan/calc_plan.h"
 #include "positioning/calc_posicionamiento.h"
+#include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_P(Generacion, SesentaAlumnosTienenDatosDistintosYRespuestas) {
 
 INSTANTIATE_TEST_SUITE_P(Ejercicios, Generacion,
                          ::testing::Values("demanda", "punto-muerto", "transporte", "posicionamiento",
-                                           "plan-medios"),
+                                           "plan-medios", "tabulacion"),
                          [](const auto& i) {
                              std::string n = i.param;
                              std::erase(n, '-');
@@ -81,6 +82,7 @@ protected:
         return v;
     }
     CarpetaTemporal carpeta_{"clave"};
+    const BaseTabulacion encuesta_ = Encuesta();
 };
 
 TEST_F(ClaveComoSubcomando, Demanda) {
@@ -129,6 +131,19 @@ TEST_F(ClaveComoSubcomando, PosicionamientoDaElMapaYDosInerciasOrdenadas) {
         EXPECT_EQ(Ejecutar(CalcPosicionamiento, {ruta}).Estado, SalidaBien);
         EXPECT_GT(f.Valores[0], f.Valores[1]);  // "0,0xxxxx" texts of the same width
         EXPECT_NE(f.Valores[1], "0,000000");
+    }
+}
+
+TEST_F(ClaveComoSubcomando, TabulacionDeLasPreguntas1Y2) {
+    const Reparto r = Repartir(*BuscarEjercicio("tabulacion"), Clase(4), 11, {&encuesta_});
+    ASSERT_EQ(r.Ficheros.size(), 4u);
+    for (size_t k = 0; k < r.Ficheros.size(); ++k) {
+        const std::string ruta = carpeta_.Fichero(r.Tabla.Filas[k].Fichero, r.Ficheros[k]);
+        const Ejecucion e = Ejecutar(CalcTabulacion, {ruta, "1", "2", "--estadisticos"});
+        ASSERT_EQ(e.Estado, SalidaBien) << e.Salida;
+        const std::string& s = e.Salida;
+        EXPECT_NE(s.find("\nCHI2\t" + r.Tabla.Filas[k].Valores[0] + "\n"), std::string::npos) << s;
+        EXPECT_NE(s.find("\nV_CRAMER\t" + r.Tabla.Filas[k].Valores[1] + "\n"), std::string::npos) << s;
     }
 }
 
