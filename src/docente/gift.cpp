@@ -7,8 +7,13 @@ namespace {
 constexpr int TotalPreguntas = NumCapitulos * PreguntasPorCapitulo;
 
 std::string Escapar(const std::string& texto) {
-    std::string r;
+    // A text that starts like a format mark ("[html]") is kept whole behind the plain one.
+    std::string r = texto.rfind('[', 0) == 0 ? "[moodle]" : "";
     for (char c : texto) {
+        if (c == '\n') {
+            r += "\\n";
+            continue;
+        }
         if (std::string("~=#{}:\\").find(c) != std::string::npos) r += '\\';
         r += c;
     }
@@ -32,7 +37,7 @@ std::string Desescapar(const std::string& s) {
     for (size_t k = 0; k < s.size(); ++k) {
         if (s[k] == '\\' && k + 1 < s.size()) {
             ++k;
-            r += s[k] == 'n' ? ' ' : s[k];
+            r += s[k] == 'n' ? '\n' : s[k];
         } else {
             r += s[k];
         }
@@ -69,7 +74,7 @@ std::string LeerPregunta(const std::string& bloque, std::string& pregunta,
         return "la pregunta no tiene sus respuestas entre «{» y «}».";
     if (!SinEspacios(s.substr(cierra + 1)).empty())
         return "hay texto después de «}»; sólo se admite el texto antes de las respuestas.";
-    pregunta = Desescapar(SinFormato(s.substr(0, abre)));
+    pregunta = SinEspacios(Desescapar(SinFormato(s.substr(0, abre))));
     if (pregunta.empty()) return "la pregunta no tiene texto.";
     std::string cuerpo = s.substr(abre + 1, cierra - abre - 1);
     if (const size_t g = cuerpo.find("####"); g != std::string::npos) cuerpo.resize(g);
@@ -80,7 +85,7 @@ std::string LeerPregunta(const std::string& bloque, std::string& pregunta,
             cuerpo.substr(p + 1, siguiente == std::string::npos ? std::string::npos : siguiente - p - 1);
         if (const size_t f = Buscar(r, "#"); f != std::string::npos) r.resize(f);
         if (SinEspacios(r).rfind('%', 0) == 0) return "las respuestas con porcentaje de nota no se admiten.";
-        leidas.push_back({cuerpo[p], Desescapar(SinFormato(r))});
+        leidas.push_back({cuerpo[p], SinEspacios(Desescapar(SinFormato(r)))});
         p = siguiente;
     }
     if (leidas.size() != 4)

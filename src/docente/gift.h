@@ -7,7 +7,7 @@
 // The question bank in Moodle's GIFT text format: a "$CATEGORY:" line per chapter, then each
 // question as "::C01-P01::text {" with its four answers on their own lines, "=" before the
 // correct one and "~" before the others, and "}". The characters ~ = # { } : and \ of a text
-// are written after a "\".
+// are written after a "\", and a line break as "\n".
 
 std::string BancoAGift(const std::vector<RegistroCapitulo>& capitulos);
 
