@@ -80,6 +80,20 @@ TEST(BancoGift, IdaYVueltaSinPerdidas) {
     EXPECT_EQ(BancoAGift(l.Capitulos), gift);
 }
 
+TEST(BancoGift, LosCaracteresDeGiftYLosSaltosDeLineaVuelvenIguales) {
+    std::vector<RegistroCapitulo> banco(22);
+    for (RegistroCapitulo& r : banco)
+        for (int q = 1; q <= 10; ++q) {
+            r.Pregunta[size_t(q - 1)] = "Primera línea\nsegunda {=~#:} \\ fin";
+            for (int a = 1; a <= 4; ++a)
+                r.Respuesta[size_t(IndiceRespuesta(q, a))] = "[html] no es formato " + std::to_string(a);
+            r.Correcta[size_t(q - 1)] = int16_t(q % 4 + 1);
+        }
+    const LecturaGift l = LeerGift(BancoAGift(banco));
+    ASSERT_TRUE(l.Errores.empty()) << l.Errores[0];
+    EXPECT_EQ(CodificarBanco(l.Capitulos), CodificarBanco(banco));
+}
+
 TEST(BancoGift, LaOrdenImportaYEscribeMktest) {
     CarpetaTemporal c("gift");
     ASSERT_EQ(Ejecutar(CalcPreguntasDocente, {Banco, "--gift", "--salida", c.Ruta("banco.gift")}).Estado,
