@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "docente/lista_alumnos.h"
 #include "quiz/texto_contenido.h"
 
 namespace {
@@ -121,7 +122,7 @@ std::string ClaveTexto(const EjercicioDocente& ejercicio, const Clave& clave, ui
 std::string LeerClaveCsv(const std::string& texto, const EjercicioDocente& ejercicio, Clave& clave) {
     clave = {};
     clave.Columnas = ejercicio.Columnas;
-    const std::vector<std::string> lineas = Lineas(texto);
+    const std::vector<std::string> lineas = LineasTexto(texto);
     if (lineas.empty() || CamposCsv(lineas[0]) != Cabecera(clave))
         return "línea 1: la cabecera no es la de una clave del ejercicio «" + std::string(ejercicio.Nombre) +
                "» (" + SinEspaciosFinales(LineaCsv(Cabecera(clave))) + ").";

@@ -1,5 +1,6 @@
 #include "docente/gift.h"
 
+#include "docente/lista_alumnos.h"
 #include "quiz/texto_contenido.h"
 
 namespace {
@@ -108,8 +109,7 @@ std::string LeerPregunta(const std::string& bloque, std::string& pregunta,
 }
 
 std::vector<Bloque> Bloques(const std::string& texto, std::vector<int>& lineasCategoria) {
-    std::vector<std::string> lineas = Lineas(texto);
-    if (!lineas.empty() && lineas[0].rfind("\xEF\xBB\xBF", 0) == 0) lineas[0].erase(0, 3);
+    const std::vector<std::string> lineas = LineasTexto(texto);
     std::vector<Bloque> bloques;
     bool abierto = false;
     for (size_t k = 0; k < lineas.size(); ++k) {

@@ -27,11 +27,14 @@ bool IdentificadorValido(const std::string& id) {
     });
 }
 
+std::vector<std::string> LineasTexto(const std::string& texto) {
+    return Lineas(texto.rfind("\xEF\xBB\xBF", 0) == 0 ? texto.substr(3) : texto);
+}
+
 ListaAlumnos LeerListaAlumnos(const std::string& texto) {
     ListaAlumnos lista;
     std::map<std::string, int> vistos;
-    std::vector<std::string> lineas = Lineas(texto);
-    if (!lineas.empty() && lineas[0].rfind("\xEF\xBB\xBF", 0) == 0) lineas[0].erase(0, 3);
+    const std::vector<std::string> lineas = LineasTexto(texto);
     bool primera = true;
     for (size_t k = 0; k < lineas.size(); ++k) {
         const std::string linea = SinEspacios(lineas[k]);

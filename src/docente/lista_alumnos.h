@@ -15,3 +15,7 @@ ListaAlumnos LeerListaAlumnos(const std::string& texto);
 
 // Whether a text may be a student's id.
 bool IdentificadorValido(const std::string& id);
+
+// The lines of a text a teacher wrote, without the byte-order mark that editors and spreadsheets
+// may put first.
+std::vector<std::string> LineasTexto(const std::string& texto);
