@@ -12,13 +12,12 @@
 
 #include "breakeven/calc_punto_muerto.h"
 #include "demand/calc_demanda.h"
+#include "docente/calc_docente.h"
 #include "glossary/calc_glossary.h"
 #include "media_plan/calc_plan.h"
 #include "positioning/calc_posicionamiento.h"
-#include "quiz/calc_quiz.h"
 #include "segmentation/calc_segmentacion.h"
 #include "shell/calc_shell.h"
-#include "simulator/calc_simulador.h"
 #include "tabulation/calc_tabulacion.h"
 #include "transport/calc_transporte.h"
 
@@ -43,9 +42,18 @@ const Orden Ordenes[] = {
     {"posicionamiento", "posicionamiento FICHERO.pos | posicionamiento --demo [--impreso]",
      CalcPosicionamiento},
     {"plan-medios", "plan-medios FICHERO.plm [--relajacion]", CalcPlanMedios},
-    {"simulador", "simulador RVA-03.DAT [--periodo K | --historia]", CalcSimulador},
+    {"simulador",
+     "simulador RVA-03.DAT [--periodo K | --historia] | simulador --clasificacion FICHEROS...",
+     CalcSimuladorDocente},
     {"glosario", "glosario glosario.dat TEXTO", CalcGlosario},
-    {"preguntas", "preguntas MKTEST.DAT CAPITULO", CalcPreguntas},
+    {"preguntas",
+     "preguntas MKTEST.DAT CAPITULO | preguntas MKTEST.DAT --moodle [--glosario glosario.dat] [--salida F]\n"
+     "  preguntas MKTEST.DAT --gift [--salida F] | preguntas --importar FICHERO.gift --salida MKTEST.DAT",
+     CalcPreguntasDocente},
+    {"generar", "generar EJERCICIO --alumnos LISTA --semilla N --carpeta DIR [--encuesta SEG.TAB]",
+     CalcGenerar},
+    {"corregir", "corregir EJERCICIO --clave DIR/clave.csv ENTREGAS...", CalcCorregir},
+    {"moodle", "moodle EJERCICIO --variantes K --semilla N [--salida F]", CalcMoodle},
 };
 
 // Subcommands whose graph or map --svg and --png draw.

@@ -22,8 +22,7 @@ bool Abrir(const std::string& ruta, VentanaDemanda& w, std::ostream& out, std::o
     LecturaDemanda l = LeerDatosDemanda(bytes);
     w.Variable.EsPrecio = !l.OtroInstrumento;
     w.Variable.Nombre = l.Nombre;
-    if (l.NumObservaciones > 0) w.Filas.resize(l.NumObservaciones);
-    for (size_t i = 0; i < l.X.size(); ++i) w.Filas[i] = {TextoNumero(l.X[i]), TextoNumero(l.Q[i])};
+    w.Filas = FilasLeidas(l);
     if (l.Completa && w.Filas.size() == 1) Mensaje(out, MensajeInsuficiente);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "demand/datos_demanda.h"
 
+#include <algorithm>
+
 #include "shell/formato.h"
 #include "shell/redondeo.h"
 #include "shell/secuencial.h"
@@ -61,4 +63,11 @@ LecturaDemanda LeerDatosDemanda(const std::string& bytesCp1252) {
     }
     r.Completa = true;
     return r;
+}
+
+std::vector<FilaDemanda> FilasLeidas(const LecturaDemanda& l) {
+    std::vector<FilaDemanda> filas(size_t(std::max(l.NumObservaciones, 0)));
+    for (size_t i = 0; i < l.X.size() && i < filas.size(); ++i)
+        filas[i] = {TextoNumero(l.X[i]), TextoNumero(l.Q[i])};
+    return filas;
 }

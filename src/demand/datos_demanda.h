@@ -37,3 +37,6 @@ struct LecturaDemanda {
 };
 
 LecturaDemanda LeerDatosDemanda(const std::string& bytesCp1252);
+
+// The rows 1..n that "&Abrir" leaves in the table: the pairs read as plain numbers, the rest empty.
+std::vector<FilaDemanda> FilasLeidas(const LecturaDemanda& l);

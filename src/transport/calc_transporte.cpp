@@ -18,22 +18,6 @@ void CargarDemostracion(ProblemaTransporte& p) {
         for (int j = 1; j <= c.NumDestinos; ++j) p.FijarCoste(i, j, c.Coste[size_t(i - 1)][size_t(j - 1)]);
 }
 
-// What "&Abrir" leaves in the window; true when the readiness check enabled "CONTINUAR".
-bool CargarFichero(ProblemaTransporte& p, const LecturaTransporte& l) {
-    if (l.NumOrigenes && l.NumDestinos) p.Dimensionar(l.NumOrigenes, l.NumDestinos);
-    const int m = p.NumOrigenes(), n = p.NumDestinos();
-    for (size_t i = 0; i < l.Oferta.size(); ++i) p.FijarOferta(int(i) + 1, l.Oferta[i].value_or(0));
-    for (size_t j = 0; j < l.Demanda.size(); ++j) p.FijarDemanda(int(j) + 1, l.Demanda[j].value_or(0));
-    for (size_t k = 0; k < l.Envio.size(); ++k)
-        if (l.Envio[k]) p.FijarEnvio(int(k) / n + 1, int(k) % n + 1, *l.Envio[k]);
-    std::vector<std::string> textos(size_t(m * n));
-    for (size_t k = 0; k < l.Coste.size(); ++k) {
-        p.FijarCoste(int(k) / n + 1, int(k) % n + 1, l.Coste[k].value_or(0));
-        if (l.Coste[k]) textos[k] = TextoNumero(*l.Coste[k]);
-    }
-    return l.Completa && ProblemaListo(p, textos);
-}
-
 }  // namespace
 
 int CalcTransporte(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
@@ -47,7 +31,7 @@ int CalcTransporte(const Argumentos& argumentos, std::ostream& out, std::ostream
     } else {
         std::string bytes;
         if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
-        habilitado = CargarFichero(p, LeerTransporte(bytes));
+        habilitado = CargarTransporte(p, LeerTransporte(bytes));
     }
     const int m = p.NumOrigenes(), n = p.NumDestinos();
     std::vector<std::string> etiquetas;

@@ -118,3 +118,18 @@ std::string EscribirTransporte(const ProblemaTransporte& p, long totalOferta) {
         for (int j = 1; j <= n; ++j) linea(p.Coste(i, j));
     return s;
 }
+
+bool CargarTransporte(ProblemaTransporte& p, const LecturaTransporte& l) {
+    if (l.NumOrigenes && l.NumDestinos) p.Dimensionar(l.NumOrigenes, l.NumDestinos);
+    const int m = p.NumOrigenes(), n = p.NumDestinos();
+    for (size_t i = 0; i < l.Oferta.size(); ++i) p.FijarOferta(int(i) + 1, l.Oferta[i].value_or(0));
+    for (size_t j = 0; j < l.Demanda.size(); ++j) p.FijarDemanda(int(j) + 1, l.Demanda[j].value_or(0));
+    for (size_t k = 0; k < l.Envio.size(); ++k)
+        if (l.Envio[k]) p.FijarEnvio(int(k) / n + 1, int(k) % n + 1, *l.Envio[k]);
+    std::vector<std::string> textos(size_t(m * n));
+    for (size_t k = 0; k < l.Coste.size(); ++k) {
+        p.FijarCoste(int(k) / n + 1, int(k) % n + 1, l.Coste[k].value_or(0));
+        if (l.Coste[k]) textos[k] = TextoNumero(*l.Coste[k]);
+    }
+    return l.Completa && ProblemaListo(p, textos);
+}

@@ -50,5 +50,8 @@ struct LecturaTransporte {
 // at a count out of range or at the end of the bytes.
 LecturaTransporte LeerTransporte(const std::string& bytes);
 
+// What "&Abrir" leaves in the problem; true when the readiness check enabled "CONTINUAR".
+bool CargarTransporte(ProblemaTransporte& p, const LecturaTransporte& l);
+
 // The file of the problem as the window holds it (CR LF lines, Windows-1252 is plain ASCII here).
 std::string EscribirTransporte(const ProblemaTransporte& p, long totalOferta);
