@@ -1,5 +1,6 @@
 #include "tabulation/calc_tabulacion.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "tabulation/tabular.h"
@@ -11,12 +12,22 @@ int Variable(double numero, const BaseTabulacion& base) {
     return numero >= 1 && numero <= base.NumVariables && numero == double(int(numero)) ? int(numero) : 0;
 }
 
+void Estadisticos(const TablaCruzada& t, std::ostream& out) {
+    const Independencia i = PruebaIndependencia(t.Frecuencias);
+    out << "CHI2\t" << Formato(i.Chi2, PatronChi2) << "\nGL\t" << i.GradosLibertad << "\nP\t"
+        << Formato(i.P, PatronProbabilidad) << "\nV_CRAMER\t" << Formato(i.VCramer, PatronProbabilidad)
+        << "\nESPERADAS_MENORES_5\t" << i.EsperadasMenores5 << "\nCASOS_EXCLUIDOS\t" << t.Excluidos << "\n";
+}
+
 }  // namespace
 
-int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcTabulacion(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    const bool estadisticos = std::erase(args, "--estadisticos") > 0;
     double fila = 0, columna = 0;
     if (args.size() != 3 || !NumeroArgumento(args[1], fila) || !NumeroArgumento(args[2], columna))
-        return ErrorUso(err, "uso: tabulacion FICHERO.tab FILA COLUMNA (preguntas numeradas desde 1)");
+        return ErrorUso(
+            err, "uso: tabulacion FICHERO.tab FILA COLUMNA [--estadisticos] (preguntas numeradas desde 1)");
     std::string bytes;
     if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
     const LecturaTabulacion l = LeerTabulacion(bytes);
@@ -30,7 +41,8 @@ int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err)
         Mensaje(out, m);
         return SalidaMensaje;
     }
-    const CeldasTabla celdas = Celdas(base, Tabular(base, f, c), Separadores());
-    out << TextoTabla(celdas, base.Pregunta(f), base.Pregunta(c), "\n");
+    const TablaCruzada t = Tabular(base, f, c);
+    out << TextoTabla(Celdas(base, t, Separadores()), base.Pregunta(f), base.Pregunta(c), "\n");
+    if (estadisticos) Estadisticos(t, out);
     return SalidaBien;
 }

@@ -22,7 +22,10 @@ TablaCruzada Tabular(const BaseTabulacion& base, int variableFila, int variableC
     for (int c = 1; c <= base.NumCasos; ++c) {
         const int r = (unsigned char)base.Codigo(c, variableFila) - '0';
         const int k = (unsigned char)base.Codigo(c, variableColumna) - '0';
-        if (r < 1 || r > t.R || k < 1 || k > t.C) continue;
+        if (r < 1 || r > t.R || k < 1 || k > t.C) {
+            ++t.Excluidos;
+            continue;
+        }
         ++t.Frecuencias[size_t(r - 1)][size_t(k - 1)];
         ++t.TotalFila[size_t(r - 1)];
         ++t.TotalColumna[size_t(k - 1)];
@@ -39,11 +42,26 @@ std::string Porcentaje(int parte, int total, const Separadores& sep) {
 
 }  // namespace
 
-CeldasTabla Celdas(const BaseTabulacion& base, const TablaCruzada& t, const Separadores& sep) {
+CeldasTabla Celdas(const BaseTabulacion& base, const TablaCruzada& t, const Separadores& sep,
+                   BasePorcentaje porcentajes) {
     const size_t filas = size_t(t.R + 4), columnas = size_t(2 * t.C + 3);
     const int total = t.R + 3;
     CeldasTabla g(filas, std::vector<std::string>(columnas));
     const auto celda = [&g](int fila, int col) -> std::string& { return g[size_t(fila)][size_t(col)]; };
+    // The share of a count in row r (0 for the total row) and column k (0 for the total column).
+    const auto porcentaje = [&](int parte, int r, int k) {
+        const int totalFila = r ? t.TotalFila[size_t(r - 1)] : t.Total;
+        const int totalColumna = k ? t.TotalColumna[size_t(k - 1)] : t.Total;
+        switch (porcentajes) {
+            case BasePorcentaje::Columna:
+                return r ? Porcentaje(parte, k ? totalColumna : t.Total, sep) : Formato(100, "##0.0", sep);
+            case BasePorcentaje::Fila:
+                return k ? Porcentaje(parte, r ? totalFila : t.Total, sep) : Formato(100, "##0.0", sep);
+            case BasePorcentaje::Total:
+                break;
+        }
+        return r == 0 && k == 0 ? Formato(100, "##0.0", sep) : Porcentaje(parte, t.Total, sep);
+    };
     const std::string fila = MayusculasUtf8(base.Pregunta(t.VariableFila));
     const std::string columna = MayusculasUtf8(base.Pregunta(t.VariableColumna));
     for (int h = 0; h < 3; ++h) celda(h, 0) = fila;
@@ -51,25 +69,49 @@ CeldasTabla Celdas(const BaseTabulacion& base, const TablaCruzada& t, const Sepa
     celda(1, 1) = celda(1, 2) = "TOTAL";
     for (int col = 1; col < int(columnas); ++col) celda(2, col) = col % 2 ? "Frecuencia" : "%";
     for (int k = 1; k <= t.C; ++k) {
+        const int totalColumna = t.TotalColumna[size_t(k - 1)];
         celda(0, 2 * k + 1) = celda(0, 2 * k + 2) = columna;
         celda(1, 2 * k + 1) = celda(1, 2 * k + 2) = base.Respuesta(k, t.VariableColumna);
-        celda(total, 2 * k + 1) = std::to_string(t.TotalColumna[size_t(k - 1)]);
-        celda(total, 2 * k + 2) = Formato(100, "##0.0", sep);
+        celda(total, 2 * k + 1) = std::to_string(totalColumna);
+        celda(total, 2 * k + 2) = porcentaje(totalColumna, 0, k);
     }
     for (int r = 1; r <= t.R; ++r) {
         const int f = r + 2, totalFila = t.TotalFila[size_t(r - 1)];
         celda(f, 0) = base.Respuesta(r, t.VariableFila);
         celda(f, 1) = std::to_string(totalFila);
-        celda(f, 2) = Porcentaje(totalFila, t.Total, sep);
+        celda(f, 2) = porcentaje(totalFila, r, 0);
         for (int k = 1; k <= t.C; ++k) {
             celda(f, 2 * k + 1) = std::to_string(t.Frecuencia(r, k));
-            celda(f, 2 * k + 2) = Porcentaje(t.Frecuencia(r, k), t.TotalColumna[size_t(k - 1)], sep);
+            celda(f, 2 * k + 2) = porcentaje(t.Frecuencia(r, k), r, k);
         }
     }
     celda(total, 0) = "          TOTAL";
     celda(total, 1) = std::to_string(t.Total);
-    celda(total, 2) = Formato(100, "##0.0", sep);
+    celda(total, 2) = porcentaje(t.Total, 0, 0);
     return g;
+}
+
+TextoEstadisticos Estadisticos(const TablaCruzada& t, int numCasos, const Separadores& sep) {
+    const Independencia i = PruebaIndependencia(t.Frecuencias);
+    TextoEstadisticos e;
+    if (i.GradosLibertad == 0)
+        e.Prueba = "Prueba de independencia: hacen falta al menos dos filas y dos columnas con casos";
+    else
+        e.Prueba = "Chi-cuadrado de independencia: " + Formato(i.Chi2, PatronChi2, sep) +
+                   "   Grados de libertad: " + std::to_string(i.GradosLibertad) +
+                   "   Significación (p): " + Formato(i.P, PatronProbabilidad, sep) +
+                   "   V de Cramér: " + Formato(i.VCramer, PatronProbabilidad, sep);
+    if (i.Celdas > 0) {
+        e.Esperadas = std::to_string(i.EsperadasMenores5) + " casillas (" +
+                      Formato(100.0 * i.EsperadasMenores5 / i.Celdas, "##0.0", sep) +
+                      " %) tienen una frecuencia esperada menor que 5. La frecuencia esperada mínima es " +
+                      Formato(i.MinimaEsperada, "#,##0.00", sep) + ".";
+        e.Aviso = i.Aviso();
+        if (e.Aviso) e.Esperadas = "Atención: " + e.Esperadas + " La prueba no es fiable.";
+    }
+    e.Excluidos = "Casos excluidos por una respuesta vacía o fuera de rango: " + std::to_string(t.Excluidos) +
+                  " de " + std::to_string(numCasos);
+    return e;
 }
 
 namespace {

@@ -82,6 +82,48 @@ TEST(Tabular, LasCeldasDeLaRejillaConUnaCategoriaVacia) {
     EXPECT_EQ(g, esperadas);
 }
 
+TEST(Tabular, PorcentajesPorFilaYDelTotal) {
+    // Uso by Región: Sí 1 0 1, No 1 0 1 (zone 2 empty); only the number cells are compared.
+    const BaseTabulacion b = TresCategorias({"11", "12", "31", "3 ", "32"});
+    const TablaCruzada t = Tabular(b, 2, 1);
+    const auto porcentajes = [&](BasePorcentaje base) {
+        std::vector<std::vector<std::string>> p;
+        for (const auto& fila : Celdas(b, t, Separadores(), base))
+            p.push_back({fila[2], fila[4], fila[6], fila[8]});
+        return std::vector<std::vector<std::string>>(p.begin() + 3, p.end());
+    };
+    // By row: each row adds up to 100 across, the total column shows 100, the total row the
+    // share of each column in the grand total.
+    EXPECT_EQ(porcentajes(BasePorcentaje::Fila),
+              (std::vector<std::vector<std::string>>{{"100,0", "50,0", "0,0", "50,0"},
+                                                     {"100,0", "50,0", "0,0", "50,0"},
+                                                     {"100,0", "50,0", "0,0", "50,0"}}));
+    // Of the total: every cell over the 4 cases counted.
+    EXPECT_EQ(porcentajes(BasePorcentaje::Total),
+              (std::vector<std::vector<std::string>>{{"50,0", "25,0", "0,0", "25,0"},
+                                                     {"50,0", "25,0", "0,0", "25,0"},
+                                                     {"100,0", "50,0", "0,0", "50,0"}}));
+    EXPECT_EQ(t.Excluidos, 1);  // "3 " has no answer to Uso
+}
+
+TEST(Tabular, EstadisticosBajoLaTabla) {
+    // Age by use in the survey: the empty first age row is left out, 2 cases lack a code.
+    const BaseTabulacion b = Encuesta();
+    const TextoEstadisticos e = Estadisticos(Tabular(b, 2, 3), b.NumCasos, Separadores());
+    EXPECT_EQ(e.Prueba,
+              "Chi-cuadrado de independencia: 3,000   Grados de libertad: 1   Significación (p): "
+              "0,0833   V de Cramér: 1,0000");
+    EXPECT_TRUE(e.Aviso);
+    EXPECT_EQ(e.Esperadas,
+              "Atención: 4 casillas (100,0 %) tienen una frecuencia esperada menor que 5. La "
+              "frecuencia esperada mínima es 0,33. La prueba no es fiable.");
+    EXPECT_EQ(e.Excluidos, "Casos excluidos por una respuesta vacía o fuera de rango: 2 de 5");
+    // Everybody answers Sí: with a single column there is nothing to test.
+    const BaseTabulacion todosSi = TresCategorias({"11", "21", "31"});
+    EXPECT_EQ(Estadisticos(Tabular(todosSi, 1, 2), 3, Separadores()).Prueba,
+              "Prueba de independencia: hacen falta al menos dos filas y dos columnas con casos");
+}
+
 TEST(Tabular, CambiarFilaYColumnaTransponeLasFrecuencias) {
     const BaseTabulacion b = Encuesta();
     const TablaCruzada t = Tabular(b, 1, 2), u = Tabular(b, 2, 1);
