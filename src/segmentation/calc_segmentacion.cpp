@@ -1,12 +1,13 @@
 #include "segmentation/calc_segmentacion.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "segmentation/segmentacion.h"
 
 namespace {
 
-constexpr const char* Uso = "uso: segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]";
+constexpr const char* Uso = "uso: segmentacion SEG.DAT [VARIABLE:CATEGORIA ...] [--indice]";
 
 // "v:k" with v a variable 1..8 and k one of its category codes.
 bool LeerCategoria(const std::string& texto, int& v, int& k) {
@@ -19,7 +20,9 @@ bool LeerCategoria(const std::string& texto, int& v, int& k) {
 
 }  // namespace
 
-int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& err) {
+int CalcSegmentacion(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
+    Argumentos args = argumentos;
+    const bool indice = std::erase(args, "--indice") > 0;
     if (args.empty()) return ErrorUso(err, Uso);
     Seleccion seleccion{};
     for (size_t i = 1; i < args.size(); ++i) {
@@ -39,7 +42,8 @@ int CalcSegmentacion(const Argumentos& args, std::ostream& out, std::ostream& er
     const Separadores sep;
     for (const FilaPerfil& f : Perfil(muestra, segmento, sep))
         out << f.Variable << "\t" << f.Categoria << "\t" << f.NumeroMuestra << "\t" << f.PorcentajeMuestra
-            << "\t" << f.NumeroSegmento << "\t" << f.PorcentajeSegmento << "\n";
+            << "\t" << f.NumeroSegmento << "\t" << f.PorcentajeSegmento << (indice ? "\t" + f.Indice : "")
+            << "\n";
     out << "TOTAL\t" << TextoTamano(NumPersonasMuestra, sep) << "\t"
         << TextoTamano(segmento.TamanoSegmento, sep) << "\n";
     return SalidaBien;
