@@ -19,6 +19,9 @@ void Marcador(Lienzo* l, bool marca, double x, double y) {
 }  // namespace
 
 void PintarMapaDetallado(Lienzo* l, const ResultadoAnalisis& r, const TablaPosicionamiento& nombres) {
+    // Whole names need a smaller letter than the single characters of the plain map.
+    const QFont letra = l->Fuente();
+    l->FijarTamanoLetra(letra.pointSizeF() * 0.8);
     const MedidaMapa medida = [l](const std::string& texto) {
         return std::pair{l->AnchoTexto(DeUtf8(texto)), l->AltoTexto(DeUtf8(texto))};
     };
@@ -58,4 +61,5 @@ void PintarMapaDetallado(Lienzo* l, const ResultadoAnalisis& r, const TablaPosic
             }
         }
     }
+    l->FijarFuente(letra);
 }
