@@ -18,12 +18,14 @@ ComparacionDemanda::ComparacionDemanda(QWidget* padre, const std::vector<Compara
     Rotulo(this,
            QStringLiteral("Ajuste de cada función a las observaciones, de mejor a peor (R2 de la línea de "
                           "coeficientes; error estándar de la estimación en unidades de demanda)"),
-           120, 60, 8760, 450);
+           120, 60, 8760, 450)
+        ->setWordWrap(true);
     tabla_ = Colocar(new QTableWidget(int(lista_.size()), 3, this), 120, 570, 8760, 3000);
     tabla_->setAccessibleName(QStringLiteral("Comparación de modelos"));
     tabla_->setHorizontalHeaderLabels(
         {QStringLiteral("Función"), QStringLiteral("R2"), QStringLiteral("Error estándar")});
     tabla_->verticalHeader()->hide();
+    tabla_->verticalHeader()->setDefaultSectionSize(Pixeles(300));  // all eight rows in view
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,6 +58,7 @@ ComparacionDemanda::ComparacionDemanda(QWidget* padre, const std::vector<Compara
     connect(tabla_, &QTableWidget::cellDoubleClicked, this, &ComparacionDemanda::Ver);
     TeclasVentana(this, ver_, cerrar_);
     setFixedSize(Pixeles(9000), Pixeles(4200));
+    CentrarFormulario(this);
     tabla_->setFocus();
 }
 
