@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "demand/ayuda_demanda.h"
+#include "demand/comparacion_demanda.h"
 #include "demand/datos_demanda.h"
 #include "demand/ingresos.h"
 #include "shell/barra.h"
@@ -231,6 +232,8 @@ QGroupBox* ANALDEM2::CrearMarcoEstimacion() {
                        Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    comparar_ = Colocar(new QPushButton(QStringLiteral("C&omparar modelos"), marco), 3300, 360, 1920, 375);
+    connect(comparar_, &QPushButton::clicked, this, &ANALDEM2::AbrirComparacion);
     return marco;
 }
 
@@ -559,6 +562,20 @@ void ANALDEM2::Salir() {
 void ANALDEM2::closeEvent(QCloseEvent* evento) {
     numObservaciones_ = 0;
     QWidget::closeEvent(evento);
+}
+
+// Every model fitted to the table with the potentials typed; a row chosen there is chosen here.
+void ANALDEM2::AbrirComparacion() {
+    EntradaEstimacion e;
+    e.Filas = Filas();
+    e.Variable = Variable();
+    PotencialesModelos potencial;
+    for (int k = ExponencialModificada; k < NumModelos; ++k)
+        potencial[size_t(k)] = AUtf8(Potencial(k)->text());
+    auto* ventana = new ComparacionDemanda(this, CompararModelos(e, potencial));
+    connect(ventana, &ComparacionDemanda::ModeloElegido, this,
+            [this](int k) { option3_[size_t(k)]->click(); });
+    ventana->show();
 }
 
 std::vector<FilaDemanda> ANALDEM2::Filas() const {

@@ -47,6 +47,7 @@ public:
     QPushButton* BotonSalir() const { return salir_; }
     QPushButton* BotonActualizar() const { return actualizar_; }
     QPushButton* BotonAmpliar() const { return ampliar_; }
+    QPushButton* BotonComparar() const { return comparar_; }
 
     int NumObservaciones() const { return numObservaciones_; }
     bool EstimacionHecha() const { return estimacionHecha_; }
@@ -83,6 +84,7 @@ private:
     void DibujarDemanda();
     void DibujarIngresos();
     void AmpliarGrafica();
+    void AbrirComparacion();
 
     void Abrir();
     void Guardar();
@@ -112,7 +114,7 @@ private:
     QGroupBox* marcoVariable_;
     QGroupBox* marcoEstimacion_;
     QGroupBox* marcoIngresos_;
-    QPushButton *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_, *actualizar_, *ampliar_;
+    QPushButton *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_, *actualizar_, *ampliar_, *comparar_;
 
     int numObservaciones_ = 0;
     bool estimacionHecha_ = false;

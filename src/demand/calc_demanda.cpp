@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "demand/comparacion_modelos.h"
 #include "demand/estimacion.h"
 #include "demand/ingresos.h"
 #include "shell/filtros.h"
@@ -35,13 +36,35 @@ std::string Tecleado(const std::string& texto) {
     return r;
 }
 
+// demanda FICHERO.dda --todos [POTENCIAL]: every model's fit, best first.
+int CompararTodos(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    VentanaDemanda w;
+    if (!Abrir(args[0], w, out, err)) return SalidaError;
+    EntradaEstimacion e;
+    e.Filas = w.Filas;
+    e.Variable = w.Variable;
+    PotencialesModelos potencial;
+    potencial.fill(args.size() == 3 ? Tecleado(args[2]) : "");
+    for (const ComparacionModelo& c : CompararModelos(e, potencial)) {
+        out << "MODELO\t" << c.Modelo << "\t" << NombreModelo(c.Modelo) << "\t";
+        if (c.Aplicable)
+            out << "R2\t" << Formato(c.R2, "0.000000") << "\tEE\t"
+                << (c.ConError ? Formato(c.ErrorEstandar, "0.000000") : "") << "\n";
+        else
+            out << "NO_APLICABLE\t" << c.Motivo << "\n";
+    }
+    return SalidaBien;
+}
+
 }  // namespace
 
 int CalcDemanda(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
     Argumentos args = argumentos;
     SalidaTabla tabla(args, out, err, {"Demanda estimada (E)"});
     if (args.size() < 2 || args.size() > 3)
-        return ErrorUso(err, "uso: demanda FICHERO.dda MODELO [POTENCIAL]");
+        return ErrorUso(
+            err, "uso: demanda FICHERO.dda MODELO [POTENCIAL] | demanda FICHERO.dda --todos [POTENCIAL]");
+    if (args[1] == "--todos") return CompararTodos(args, out, err);
     double modelo = -1;
     if (!NumeroArgumento(args[1], modelo) || modelo < 0 || modelo >= NumModelos || modelo != (int)modelo)
         return ErrorUso(err, "el modelo debe ser un número entero de 0 a 7.");

@@ -157,5 +157,6 @@ ResultadoAnalisis AnalisisCorrespondencias(const TablaPosicionamiento& t, int ma
             g.Eje2 += perfil * V(2, i);
         }
     }
+    for (int i = 1; i <= n; ++i) r.Valoracion.emplace_back(N[size_t(i)].begin() + 1, N[size_t(i)].end());
     return r;
 }

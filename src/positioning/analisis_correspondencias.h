@@ -27,9 +27,10 @@ struct ResultadoAnalisis {
     std::string Titulo;   // its title; empty for the application's title
     // The counts of the run and the axes kept (2 from the first run on; 0 before any run).
     int NumMarcas = 0, NumAtributos = 0, NumEjes = 0;
-    std::vector<Coordenada> CoordMarcas;     // F, one per brand; zero when the run stopped
-    std::vector<Coordenada> CoordAtributos;  // G, one per attribute
-    std::vector<double> ValorPropio;         // principal inertias, largest first (n - 1)
+    std::vector<Coordenada> CoordMarcas;          // F, one per brand; zero when the run stopped
+    std::vector<Coordenada> CoordAtributos;       // G, one per attribute
+    std::vector<double> ValorPropio;              // principal inertias, largest first (n - 1)
+    std::vector<std::vector<double>> Valoracion;  // N(i, j) of a finished run, [i - 1][j - 1]
     int Rotaciones = 0;
 };
 

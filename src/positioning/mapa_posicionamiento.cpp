@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "positioning/inercia.h"
 #include "shell/formato.h"
 #include "shell/redondeo.h"
 
@@ -142,8 +143,8 @@ std::vector<std::string> MapaCaracteres(const ResultadoAnalisis& r) {
 }
 
 std::vector<LineaImpresa> ImprimirMapa(const TablaPosicionamiento& t,
-                                       const std::vector<std::string>& cabeceras,
-                                       const ResultadoAnalisis& r) {
+                                       const std::vector<std::string>& cabeceras, const ResultadoAnalisis& r,
+                                       const Separadores& sep) {
     std::vector<LineaImpresa> l;
     LineaImpresa f{"", 20, true, false, false};
     auto linea = [&](const std::string& texto) {
@@ -198,5 +199,10 @@ std::vector<LineaImpresa> ImprimirMapa(const TablaPosicionamiento& t,
             linea(std::string(30, ' ') + mapa[k] + (k == 26 ? "EJE 1" : ""));
     }
     linea("");
+    if (const ResumenInercia inercia = ResumirInercia(r); inercia.GradosLibertad > 0) {
+        f.Puntos = 10;
+        linea("    " + TextoEje(inercia, 1, sep) + "    " + TextoEje(inercia, 2, sep) + "    " +
+              TextoChi2(inercia, sep));
+    }
     return l;
 }

@@ -52,6 +52,8 @@ std::string SegundaParteNombre(const std::string& nombre);
 std::vector<std::string> MapaCaracteres(const ResultadoAnalisis& r);
 
 // What "&Imprimir" sends to the printer: the heading, the rating table of the current table
-// (attribute row headers as the grid shows them) and the character map of the stored results.
+// (attribute row headers as the grid shows them), the character map of the stored results and,
+// below it, the axes' inertias and the table's χ².
 std::vector<LineaImpresa> ImprimirMapa(const TablaPosicionamiento& t,
-                                       const std::vector<std::string>& cabeceras, const ResultadoAnalisis& r);
+                                       const std::vector<std::string>& cabeceras, const ResultadoAnalisis& r,
+                                       const Separadores& sep = {});

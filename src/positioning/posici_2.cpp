@@ -1,6 +1,7 @@
 #include "positioning/posici_2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,7 +11,9 @@
 #include <QScreen>
 
 #include "positioning/ayuda_posicionamiento.h"
+#include "positioning/inercia.h"
 #include "positioning/mapa_posicionamiento.h"
+#include "positioning/pintar_mapa_detallado.h"
 #include "positioning/posicion.h"
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
@@ -33,7 +36,7 @@ const QColor CianOscuro(0, 128, 128);
 constexpr int AnchoVentana = 9600, AltoVentana = 7320;
 constexpr int AnchoValoraciones = 9330, AnchoValoracionesEstrecho = 6000, AltoValoraciones = 3560;
 constexpr int AnchoColumnaMarca = 900, AnchoCabeceraAtributos = 1800, AltoCabeceraMarcas = 690;
-constexpr int AltoFila = 255;
+constexpr int AltoFila = 255, AltoInercia = 690;
 constexpr double LetraMapa = 9.6, LetraMapaAmpliado = 12, LetraMapaNormal = 8.25;
 
 void Blanco(QWidget* marco) {
@@ -82,9 +85,14 @@ void POSICI_2::CrearTablas() {
     marcoCoordenadas_ =
         Colocar(new QGroupBox(QStringLiteral(" Coordenadas "), this), 120 + AnchoValoracionesEstrecho + 120,
                 60, AnchoValoraciones - AnchoValoracionesEstrecho - 120, AltoValoraciones);
-    grid2_ = Colocar(new Rejilla(marcoCoordenadas_), 75, 255,
-                     AnchoValoraciones - AnchoValoracionesEstrecho - 270, AltoValoraciones - 330);
+    grid2_ =
+        Colocar(new Rejilla(marcoCoordenadas_), 75, 255, AnchoValoraciones - AnchoValoracionesEstrecho - 270,
+                AltoValoraciones - 330 - AltoInercia);
     grid2_->setAccessibleName(QStringLiteral("Coordenadas"));
+    inercia_ = Rotulo(marcoCoordenadas_, QString(), 75, AltoValoraciones - 75 - AltoInercia,
+                      AnchoValoraciones - AnchoValoracionesEstrecho - 270, AltoInercia,
+                      Qt::AlignLeft | Qt::AlignTop);
+    inercia_->setAccessibleName(QStringLiteral("Inercia de los ejes"));
     marcoValoraciones_ = Colocar(new QGroupBox(QStringLiteral(" TABLA DE VALORACIONES "), this), 120, 60,
                                  AnchoValoraciones, AltoValoraciones);
     grid1_ =
@@ -191,6 +199,11 @@ void POSICI_2::CrearMapa() {
     picture2_->FijarFuente(letra);
     connect(picture2_, &Lienzo::Pulsado, this, &POSICI_2::Reducir);
     connect(picture2_, &Lienzo::TeclaPulsada, this, &POSICI_2::Reducir);
+    // In the white surround, under the map.
+    detallado_ = Colocar(new QCheckBox(QStringLiteral("Mapa &detallado: nombres, leyenda e inercia"), this),
+                         5340, 6900, 4000, 240);
+    Colores(detallado_, Qt::white, Qt::black);
+    connect(detallado_, &QCheckBox::toggled, this, [this] { Pintar(desplazamiento_); });
 }
 
 void POSICI_2::CrearNombres() {
@@ -241,8 +254,9 @@ void POSICI_2::CrearNombres() {
 }
 
 void POSICI_2::OrdenTabulacion() {
-    QList<QWidget*> orden{grid1_,   grid2_,   ud_[0],   ud_[1],       denominar_, nuevo_,    abrir_,
-                          guardar_, obtener_, ampliar_, coordenadas_, ayuda_,     imprimir_, salir_};
+    QList<QWidget*> orden{grid1_,       grid2_,     ud_[0],   ud_[1],    denominar_,
+                          nuevo_,       abrir_,     guardar_, obtener_,  ampliar_,
+                          coordenadas_, detallado_, ayuda_,   imprimir_, salir_};
     orden.append(QList<QWidget*>(cajaMarca_.begin(), cajaMarca_.end()));
     orden.append(QList<QWidget*>(cajaAtributo_.begin(), cajaAtributo_.end()));
     orden.append(conforme_);
@@ -378,22 +392,29 @@ void POSICI_2::CalcularMapa() {
         return;
     }
     Pintar(DesplazamientoNormal);
-    for (const FilaCoordenadas& f : ListadoCoordenadas(resultado_, SeparadoresSistema())) {
+    const Separadores sep = SeparadoresSistema();
+    for (const FilaCoordenadas& f : ListadoCoordenadas(resultado_, sep)) {
         grid2_->FijarTexto(f.Fila, 1, DeUtf8(f.Eje1));
         grid2_->FijarTexto(f.Fila, 2, DeUtf8(f.Eje2));
     }
     // "Nuevo" and "Abrir" emptied the whole table, labels included.
     if (vistaCoordenadas_) RotularCoordenadas();
+    const ResumenInercia inercia = ResumirInercia(resultado_);
+    inercia_->setText(DeUtf8(TextoEje(inercia, 1, sep) + "\n" + TextoEje(inercia, 2, sep) + "\n" +
+                             TextoChi2(inercia, sep)));
 }
 
 void POSICI_2::EjesVacios() { Pintar(-1); }
 
 // The map of the stored results with the label offset; a negative offset draws the axes only.
 void POSICI_2::Pintar(float desplazamiento) {
+    desplazamiento_ = desplazamiento;
     picture2_->Limpiar();
     picture2_->Escala(0, LadoMapa, LadoMapa, 0);
     picture2_->FijarGrosor(2);
-    const DibujoMapa d = desplazamiento < 0 ? EjesMapa() : DibujarMapa(resultado_, desplazamiento);
+    const bool detallado = desplazamiento >= 0 && detallado_->isChecked();
+    const DibujoMapa d =
+        desplazamiento < 0 || detallado ? EjesMapa() : DibujarMapa(resultado_, desplazamiento);
     for (const TrazoMapa& t : d) {
         if (t.Forma == TrazoMapa::Tipo::Eje) {
             picture2_->Linea(t.X1, t.Y1, t.X2, t.Y2, Qt::yellow);
@@ -402,6 +423,7 @@ void POSICI_2::Pintar(float desplazamiento) {
             picture2_->Escribir(t.X1, t.Y1, DeUtf8(t.Texto));
         }
     }
+    if (detallado) PintarMapaDetallado(picture2_, resultado_, TablaActual());
 }
 
 void POSICI_2::Coordenadas() {
@@ -466,7 +488,7 @@ void POSICI_2::Imprimir() {
     for (int j = 1; j <= ud_[1]->Valor(); ++j) cabeceras.push_back(AUtf8(grid1_->Texto(j, 0)));
     Documento documento(this);  // may first ask for a PDF file
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const LineaImpresa& l : ImprimirMapa(TablaActual(), cabeceras, resultado_)) {
+    for (const LineaImpresa& l : ImprimirMapa(TablaActual(), cabeceras, resultado_, SeparadoresSistema())) {
         QFont letra(QStringLiteral("Courier New"));
         letra.setStyleHint(QFont::TypeWriter);
         letra.setFixedPitch(true);

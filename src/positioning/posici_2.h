@@ -5,6 +5,7 @@
 
 #include "positioning/analisis_correspondencias.h"
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -41,6 +42,11 @@ public:
     QPushButton* BotonCoordenadas() const { return coordenadas_; }
     QPushButton* BotonImprimir() const { return imprimir_; }
     QPushButton* BotonSalir() const { return salir_; }
+    // The map with names, two kinds of marker, the axes' inertias and a legend, instead of letters
+    // and numbers.
+    QCheckBox* CasillaDetallado() const { return detallado_; }
+    // Under the coordinates: the axes' inertias and the table's χ².
+    QLabel* Inercia() const { return inercia_; }
     const ResultadoAnalisis& Resultado() const { return resultado_; }
     bool Ampliado() const { return ampliado_; }
 
@@ -85,6 +91,7 @@ private:
     ResultadoAnalisis resultado_;
     bool vistaCoordenadas_ = false;
     bool ampliado_ = false;
+    float desplazamiento_ = -1;  // of the drawing shown
     QRect mapaNormal_;
 
     QGroupBox *marcoValoraciones_, *marcoCoordenadas_;
@@ -93,6 +100,8 @@ private:
     QLabel* cuenta_[2];
     QFrame *picture4_, *sombra_, *marcoMapa_;
     Lienzo* picture2_;
+    QCheckBox* detallado_;
+    QLabel* inercia_;
     std::array<QLineEdit*, MaxMarcas> cajaMarca_;
     std::array<QLineEdit*, MaxAtributos> cajaAtributo_;
     std::array<QLabel*, MaxMarcas> letraMarca_;

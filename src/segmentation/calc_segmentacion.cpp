@@ -1,12 +1,13 @@
 #include "segmentation/calc_segmentacion.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "segmentation/segmentacion.h"
 
 namespace {
 
-constexpr const char* Uso = "uso: segmentacion SEG.DAT [VARIABLE:CATEGORIA ...]";
+constexpr const char* Uso = "uso: segmentacion SEG.DAT [VARIABLE:CATEGORIA ...] [--indice]";
 
 // "v:k" with v a variable 1..8 and k one of its category codes.
 bool LeerCategoria(const std::string& texto, int& v, int& k) {
@@ -21,8 +22,10 @@ bool LeerCategoria(const std::string& texto, int& v, int& k) {
 
 int CalcSegmentacion(const Argumentos& argumentos, std::ostream& out, std::ostream& err) {
     Argumentos args = argumentos;
-    SalidaTabla tabla(args, out, err,
-                      {"Variable", "Categoría", "Muestra", "% muestra", "Segmento", "% segmento"});
+    const bool indice = std::erase(args, "--indice") > 0;
+    std::vector<std::string> cabecera{"Variable", "Categoría", "Muestra", "% muestra", "Segmento", "% segmento"};
+    if (indice) cabecera.push_back("Índice");
+    SalidaTabla tabla(args, out, err, cabecera);
     if (args.empty()) return ErrorUso(err, Uso);
     Seleccion seleccion{};
     for (size_t i = 1; i < args.size(); ++i) {
@@ -40,9 +43,12 @@ int CalcSegmentacion(const Argumentos& argumentos, std::ostream& out, std::ostre
     }
     const Segmento segmento = muestra.Segmentar(seleccion);
     const Separadores sep;
-    for (const FilaPerfil& f : Perfil(muestra, segmento, sep))
-        tabla.Fila({f.Variable, f.Categoria, f.NumeroMuestra, f.PorcentajeMuestra, f.NumeroSegmento,
-                    f.PorcentajeSegmento});
+    for (const FilaPerfil& f : Perfil(muestra, segmento, sep)) {
+        std::vector<std::string> fila{f.Variable,       f.Categoria,      f.NumeroMuestra,
+                                      f.PorcentajeMuestra, f.NumeroSegmento, f.PorcentajeSegmento};
+        if (indice) fila.push_back(f.Indice);
+        tabla.Fila(fila);
+    }
     tabla.Fila({"TOTAL", TextoTamano(NumPersonasMuestra, sep), TextoTamano(segmento.TamanoSegmento, sep)});
     tabla.Fin();
     return SalidaBien;

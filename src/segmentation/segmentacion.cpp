@@ -79,9 +79,21 @@ std::vector<FilaPerfil> Perfil(const Muestra& muestra, const Segmento& segmento,
             const int enSegmento = segmento.FrecuenciaSegmento[v][k];
             const double porcentaje =
                 segmento.TamanoSegmento > 0 ? 100.0 * enSegmento / segmento.TamanoSegmento : 0;
-            filas.push_back({variable.Etiqueta, variable.Categorias[k - 1], Formato(enMuestra, "#,### ", sep),
-                             Formato(personas > 0 ? 100.0 * enMuestra / personas : 0, "##0.00 ", sep),
-                             Formato(enSegmento, "#,##0 ", sep), Formato(porcentaje, "##0.00 ", sep)});
+            const double enMuestraPorcentaje = personas > 0 ? 100.0 * enMuestra / personas : 0;
+            FilaPerfil f{variable.Etiqueta,
+                         variable.Categorias[k - 1],
+                         Formato(enMuestra, "#,### ", sep),
+                         Formato(enMuestraPorcentaje, "##0.00 ", sep),
+                         Formato(enSegmento, "#,##0 ", sep),
+                         Formato(porcentaje, "##0.00 ", sep),
+                         {},
+                         0};
+            if (enMuestraPorcentaje > 0) {
+                const double indice = 100 * porcentaje / enMuestraPorcentaje;
+                f.Indice = Formato(indice, "##0 ", sep);
+                f.Desvio = indice >= IndiceAlto ? 1 : indice <= IndiceBajo ? -1 : 0;
+            }
+            filas.push_back(f);
         }
     }
     return filas;

@@ -41,7 +41,12 @@ struct FilaPerfil {
     std::string Variable, Categoria;
     std::string NumeroMuestra, PorcentajeMuestra;    // "#,### " and "##0.00 "
     std::string NumeroSegmento, PorcentajeSegmento;  // "#,##0 " and "##0.00 "
+    // Segment % ÷ sample % × 100 ("##0 "), blank when nobody in the sample is in the category;
+    // Desvio is +1 at or above IndiceAlto, −1 at or below IndiceBajo, else 0.
+    std::string Indice;
+    int Desvio = 0;
 };
+constexpr double IndiceAlto = 120, IndiceBajo = 80;
 
 // The 26 category rows (grid rows 2 to 27) for the sample and a segment.
 std::vector<FilaPerfil> Perfil(const Muestra& muestra, const Segmento& segmento, const Separadores& sep);

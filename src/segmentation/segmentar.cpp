@@ -1,6 +1,7 @@
 #include "segmentation/segmentar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@ const QColor VerdeClaro(200, 240, 200), VerdeOscuro(0, 110, 50);
 constexpr int FilasFijas = 2, NumFilas = 28, NumColumnas = 6;
 constexpr int AltoFila = 240, AnchoVariables = 1140, AnchoCategorias = 2040, AnchoNumero = 900;
 constexpr int XRejilla = 2760, YRejilla = 120;
+constexpr int AnchoVentana = 9720, AltoVentana = 7440, ColumnaIndice = NumColumnas;
 
 // Grid row of the first category of variable v (0..7).
 int PrimeraFila(int v) {
@@ -81,7 +83,7 @@ Segmentar::Segmentar(QWidget* titulo, Muestra muestra)
     CrearTotales();
     LlenarMuestra();
     TeclasVentana(this, nullptr, salir_);
-    setFixedSize(Pixeles(9720), Pixeles(7440));
+    setFixedSize(Pixeles(AnchoVentana), Pixeles(AltoVentana));
     CentrarFormulario(this);
     listas_[0]->setFocus();
 }
@@ -100,10 +102,13 @@ void Segmentar::CrearPresentacion() {
     Barra(this, VerdeOscuro, 300, 3960, 2160, 60);
     Rotulo(this, Titulo, QFont(sans, 12, QFont::Bold), VerdeOscuro, 120, 4080, 2520, 720);
     Barra(this, VerdeOscuro, 300, 4860, 2160, 60);
-    ayuda_ = Colocar(new QPushButton(QStringLiteral("&Ayuda"), this), 480, 5160, 1800, 420);
-    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 480, 5700, 1800, 420);
-    Colocar(BotonExportar(this, {{}, [this] { return FilasRejilla(*rejilla_); }}), 480, 6240, 1800, 420);
-    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6780, 1800, 420);
+    indice_ = Colocar(new QCheckBox(QStringLiteral("Mostrar el í&ndice"), this), 480, 4980, 2160, 330);
+    indice_->setToolTip(QStringLiteral("% del segmento ÷ % de la muestra × 100"));
+    connect(indice_, &QCheckBox::toggled, this, &Segmentar::MostrarIndice);
+    ayuda_ = Colocar(new QPushButton(QStringLiteral("&Ayuda"), this), 480, 5400, 1800, 420);
+    imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 480, 5880, 1800, 420);
+    exportar_ = Colocar(BotonExportar(this, {{}, [this] { return FilasRejilla(*rejilla_); }}), 480, 6360, 1800, 420);
+    salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6840, 1800, 420);
     connect(ayuda_, &QPushButton::clicked, this, [this] {
         MostrarAyuda(this, DeUtf8(TituloAyudaSegmentacion), DeUtf8(TextoAyudaSegmentacion()));
     });
@@ -156,6 +161,7 @@ void Segmentar::CrearRejilla() {
         auto* linea = new QFrame(rejilla_->viewport());
         linea->setGeometry(x, rejilla_->rowViewportPosition(PrimeraFila(v)) - 1, ancho2, 2);
         Colores(linea, QColor(110, 110, 110), Qt::black);
+        separadores_.push_back(linea);
     }
 }
 
@@ -193,9 +199,11 @@ void Segmentar::CrearListas() {
         if (anterior) setTabOrder(anterior, lista);
         anterior = lista;
     }
-    setTabOrder(anterior, ayuda_);
+    setTabOrder(anterior, indice_);
+    setTabOrder(indice_, ayuda_);
     setTabOrder(ayuda_, imprimir_);
-    setTabOrder(imprimir_, salir_);
+    setTabOrder(imprimir_, exportar_);
+    setTabOrder(exportar_, salir_);
 }
 
 void Segmentar::CrearTotales() {
@@ -234,14 +242,51 @@ void Segmentar::Recontar() {
             if (listas_[v]->item(k - 1)->isSelected()) seleccion[v] |= (std::uint8_t)(1 << k);
     const Separadores sep = SeparadoresSistema();
     const Segmento segmento = muestra_.Segmentar(seleccion);
-    const std::vector<FilaPerfil> filas = Perfil(muestra_, segmento, sep);
-    for (size_t i = 0; i < filas.size(); ++i) {
-        rejilla_->FijarTexto(FilasFijas + (int)i, 4, DeUtf8(filas[i].NumeroSegmento));
-        rejilla_->FijarTexto(FilasFijas + (int)i, 5, DeUtf8(filas[i].PorcentajeSegmento));
+    perfil_ = Perfil(muestra_, segmento, sep);
+    for (size_t i = 0; i < perfil_.size(); ++i) {
+        rejilla_->FijarTexto(FilasFijas + (int)i, 4, DeUtf8(perfil_[i].NumeroSegmento));
+        rejilla_->FijarTexto(FilasFijas + (int)i, 5, DeUtf8(perfil_[i].PorcentajeSegmento));
     }
+    if (indice_->isChecked()) EscribirIndice(perfil_);
     totalSegmento_->setText(DeUtf8(TextoTamano(segmento.TamanoSegmento, sep)));
     aviso_->hide();
     QApplication::restoreOverrideCursor();
+}
+
+// The index column widens the grid and the window by one number column.
+void Segmentar::MostrarIndice(bool mostrar) {
+    const int columnas = NumColumnas + (mostrar ? 1 : 0);
+    const int ancho = AnchoVariables + AnchoCategorias + (columnas - 2) * AnchoNumero;
+    rejilla_->FijarColumnas(columnas);
+    ColocarTwips(rejilla_, XRejilla, YRejilla, ancho + 2 * TwipsPorPixel,
+                 NumFilas * AltoFila + 2 * TwipsPorPixel);
+    setFixedSize(Pixeles(AnchoVentana + (mostrar ? AnchoNumero : 0)), Pixeles(AltoVentana));
+    CentrarFormulario(this);
+    for (QFrame* linea : separadores_)
+        linea->resize(Pixeles(ancho) - rejilla_->columnViewportPosition(2), linea->height());
+    if (!mostrar) return;
+    rejilla_->FijarAnchoColumna(ColumnaIndice, AnchoNumero);
+    rejilla_->FijarAlineacionFijas(ColumnaIndice, Qt::AlignCenter);
+    rejilla_->FijarAlineacionColumna(ColumnaIndice, Qt::AlignRight | Qt::AlignVCenter);
+    rejilla_->FijarTexto(0, ColumnaIndice, QStringLiteral("Índice"));
+    rejilla_->FijarTexto(1, ColumnaIndice, QStringLiteral("(100 = muestra)"));
+    rejilla_->FijarNegrita(Rango(0, ColumnaIndice, 1, ColumnaIndice), true);
+    EscribirIndice(perfil_);
+}
+
+// Categories far above 100 are marked ▲ in green, far below ▼ in red.
+void Segmentar::EscribirIndice(const std::vector<FilaPerfil>& filas) {
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const int fila = FilasFijas + (int)i;
+        const int desvio = filas[i].Desvio;
+        const QString marca = desvio > 0   ? QStringLiteral("▲ ")
+                              : desvio < 0 ? QStringLiteral("▼ ")
+                                           : QString();
+        rejilla_->FijarTexto(fila, ColumnaIndice, marca + DeUtf8(filas[i].Indice));
+        rejilla_->FijarColorTexto(Rango(fila, ColumnaIndice), desvio > 0   ? VerdeOscuro
+                                                              : desvio < 0 ? QColor(Qt::red)
+                                                                           : QColor(Qt::black));
+    }
 }
 
 bool Segmentar::eventFilter(QObject* objeto, QEvent* evento) {

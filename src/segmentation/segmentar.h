@@ -1,8 +1,11 @@
 #pragma once
 #include <QWidget>
+#include <vector>
 
 #include "segmentation/segmentacion.h"
 
+class QCheckBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -24,6 +27,8 @@ public:
     QPushButton* BotonAyuda() const { return ayuda_; }
     QPushButton* BotonImprimir() const { return imprimir_; }
     QPushButton* BotonSalir() const { return salir_; }
+    // Shows the index column (segment % ÷ sample % × 100) as the last column of the grid.
+    QCheckBox* CasillaIndice() const { return indice_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -37,6 +42,8 @@ private:
     void LlenarMuestra();
     // The recount (the system's Segmentar), run after every selection change.
     void Recontar();
+    void MostrarIndice(bool mostrar);
+    void EscribirIndice(const std::vector<FilaPerfil>& filas);
     void Salir();
 
     Muestra muestra_;
@@ -44,7 +51,10 @@ private:
     Rejilla* rejilla_;
     QListWidget* listas_[NumVariablesMuestra];
     QLabel *totalMuestra_, *totalSegmento_, *aviso_;
-    QPushButton *ayuda_, *imprimir_, *salir_;
+    QPushButton *ayuda_, *imprimir_, *exportar_, *salir_;
+    QCheckBox* indice_;
+    std::vector<QFrame*> separadores_;
+    std::vector<FilaPerfil> perfil_;  // of the last recount
 };
 
 // Reads SEG.DAT beside the program and opens the work window in front of the title screen; a

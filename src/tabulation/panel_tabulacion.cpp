@@ -1,6 +1,7 @@
 #include "tabulation/panel_tabulacion.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,11 +15,13 @@
 #include "shell/rejilla.h"
 #include "shell/rotulos.h"
 #include "tabulation/recuadro.h"
-#include "tabulation/tabular.h"
 
 namespace {
 
 const QString CaptionTabular = QStringLiteral("T A B U L A R");
+
+// The table's area between the headers and the buttons; the statistics take its last lines.
+constexpr int ArribaTabla = 540, AnchoTabla = 10560, AltoZonaTabla = 4710, AltoEstadisticos = 840;
 
 }  // namespace
 
@@ -37,11 +40,24 @@ PanelTabulacion::PanelTabulacion(QWidget* padre, std::function<BaseTabulacion()>
     }
     etiquetaFila_ = Recuadro(this, QString(), 240, 90, 5160, 330, Qt::AlignLeft | Qt::AlignVCenter);
     etiquetaColumna_ = Recuadro(this, QString(), 5640, 90, 5160, 330, Qt::AlignLeft | Qt::AlignVCenter);
-    grid2_ = Colocar(new Rejilla(this), 240, 540, 10560, 4710);
+    grid2_ = Colocar(new Rejilla(this), 240, ArribaTabla, 10560, AltoZonaTabla - AltoEstadisticos);
     grid2_->setAccessibleName(QStringLiteral("Tabla cruzada"));
+    estadisticos_ = Rotulo(this, QString(), 240, ArribaTabla + AltoZonaTabla - AltoEstadisticos, 10560,
+                           AltoEstadisticos, Qt::AlignLeft | Qt::AlignTop);
+    estadisticos_->setAccessibleName(QStringLiteral("Prueba de independencia"));
+    estadisticos_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tabular_ = Colocar(new QPushButton(QStringLiteral("&T A B U L A R"), this), 240, 5400, 2400, 450);
     cambiar_ = Colocar(new QPushButton(QStringLiteral("&Cambiar fila/columna"), this), 2880, 5400, 2400, 450);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir tabla"), this), 5520, 5400, 2400, 450);
+    etiquetaPorcentajes_ = Rotulo(this, QStringLiteral("&Porcentajes:"), 8160, 5400, 1080, 450);
+    porcentajes_ = Colocar(new QComboBox(this), 9240, 5400, 1560, 450);
+    porcentajes_->addItems(
+        {QStringLiteral("Por columna"), QStringLiteral("Por fila"), QStringLiteral("Del total")});
+    porcentajes_->setAccessibleName(QStringLiteral("Porcentajes"));
+    etiquetaPorcentajes_->setBuddy(porcentajes_);
+    connect(porcentajes_, &QComboBox::currentIndexChanged, this, [this] {
+        if (tablaMostrada_) EscribirCeldas();
+    });
     connect(tabular_, &QPushButton::clicked, this, &PanelTabulacion::PulsarTabular);
     connect(cambiar_, &QPushButton::clicked, this, &PanelTabulacion::CambiarFilaColumna);
     connect(imprimir_, &QPushButton::clicked, this, &PanelTabulacion::ImprimirTabla);
@@ -94,9 +110,9 @@ void PanelTabulacion::MostrarTabla(const BaseTabulacion& base, int fila, int col
     etiquetaFila_->setText(QStringLiteral("Variable fila: ") + listas_[0]->currentItem()->text());
     etiquetaColumna_->setText(QStringLiteral("Variable columna: ") + listas_[1]->currentItem()->text());
 
-    const TablaCruzada t = ::Tabular(base, fila, columna);
-    const CeldasTabla celdas = Celdas(base, t, SeparadoresSistema());
-    const int filas = t.R + 4, columnas = 2 * t.C + 3;
+    baseTabla_ = base;
+    tabla_ = ::Tabular(base, fila, columna);
+    const int filas = tabla_.R + 4, columnas = 2 * tabla_.C + 3;
     grid2_->FijarFilas(filas);
     grid2_->FijarColumnas(columnas);
     grid2_->FijarFilasFijas(3);
@@ -109,18 +125,41 @@ void PanelTabulacion::MostrarTabla(const BaseTabulacion& base, int fila, int col
         grid2_->FijarAnchoColumna(c, c % 2 ? 1100 : 700);
     }
     grid2_->FijarAnchoColumna(0, 2000);
-    for (int f = 0; f < filas; ++f) {
-        grid2_->FijarAltoFila(f, f < 2 ? 420 : f < filas - 1 ? 360 : 450);
-        for (int c = 0; c < columnas; ++c) grid2_->FijarTexto(f, c, DeUtf8(celdas[size_t(f)][size_t(c)]));
-    }
+    for (int f = 0; f < filas; ++f) grid2_->FijarAltoFila(f, f < 2 ? 420 : f < filas - 1 ? 360 : 450);
+    EscribirCeldas();
     grid2_->FijarColorTexto(Rango(filas - 1, 1, filas - 1, columnas - 1), Qt::red);
     // A new table starts at its top left corner, not where the previous one was scrolled to.
     grid2_->horizontalScrollBar()->setValue(0);
     grid2_->verticalScrollBar()->setValue(0);
 
+    const TextoEstadisticos e = ::Estadisticos(tabla_, base.NumCasos, SeparadoresSistema());
+    estadisticos_->setText(DeUtf8(e.Prueba + "\n" + e.Esperadas + "\n" + e.Excluidos));
+    estadisticos_->setStyleSheet(e.Aviso ? QStringLiteral("color: #b00000;") : QString());
+    ColocarEstadisticos();
+
     MostrarEleccion(false);
     tabular_->setText(QStringLiteral("Nueva tabulación"));
     tablaMostrada_ = true;
+}
+
+void PanelTabulacion::EscribirCeldas() {
+    const CeldasTabla celdas =
+        Celdas(baseTabla_, tabla_, SeparadoresSistema(), BasePorcentaje(porcentajes_->currentIndex()));
+    for (int f = 0; f < grid2_->Filas(); ++f)
+        for (int c = 0; c < grid2_->Columnas(); ++c)
+            grid2_->FijarTexto(f, c, DeUtf8(celdas[size_t(f)][size_t(c)]));
+}
+
+// The statistics right under the table's last row, the table scrolling when it is taller.
+void PanelTabulacion::ColocarEstadisticos() {
+    int alto = 60;  // the grid's frame
+    for (int f = 0; f < grid2_->Filas(); ++f) alto += grid2_->AltoFila(f);
+    int ancho = 60;
+    for (int c = 0; c < grid2_->Columnas(); ++c) ancho += grid2_->AnchoColumna(c);
+    if (ancho > AnchoTabla) alto += 300;  // room for the horizontal scroll bar
+    alto = std::min(alto, AltoZonaTabla - AltoEstadisticos);
+    ColocarTwips(grid2_, 240, ArribaTabla, AnchoTabla, alto);
+    ColocarTwips(estadisticos_, 240, ArribaTabla + alto + 60, AnchoTabla, AltoEstadisticos);
 }
 
 // The choosing state shows the prompt and the lists; the other one the table and its buttons.
@@ -128,7 +167,8 @@ void PanelTabulacion::MostrarEleccion(bool eligiendo) {
     for (QWidget* w : std::initializer_list<QWidget*>{indicacion_, marcos_[0], marcos_[1]})
         w->setVisible(eligiendo);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{etiquetaFila_, etiquetaColumna_, grid2_, cambiar_, imprimir_})
+         std::initializer_list<QWidget*>{etiquetaFila_, etiquetaColumna_, grid2_, cambiar_, imprimir_,
+                                         etiquetaPorcentajes_, porcentajes_, estadisticos_})
         w->setVisible(!eligiendo);
 }
 

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "tabulation/base_tabulacion.h"
+#include "tabulation/tabular.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,12 +34,18 @@ public:
     QPushButton* BotonTabular() const { return tabular_; }
     QPushButton* BotonCambiar() const { return cambiar_; }
     QPushButton* BotonImprimir() const { return imprimir_; }
+    // What the percentage cells are a share of: column, row or grand total (in this order).
+    QComboBox* Porcentajes() const { return porcentajes_; }
+    // The χ² test, the cells with few expected cases and the cases left out, below the table.
+    QLabel* Estadisticos() const { return estadisticos_; }
     bool TablaMostrada() const { return tablaMostrada_; }
 
 private:
     void PulsarTabular();
     void Tabular();
     void MostrarTabla(const BaseTabulacion& base, int fila, int columna);
+    void EscribirCeldas();
+    void ColocarEstadisticos();
     void MostrarEleccion(bool eligiendo);
     void VolverALasListas();
     void CambiarFilaColumna();
@@ -47,9 +55,13 @@ private:
     std::function<BaseTabulacion()> base_;
     std::array<QListWidget*, 2> listas_{};
     std::array<QWidget*, 2> marcos_{};
-    QLabel *indicacion_, *etiquetaFila_, *etiquetaColumna_;
+    QLabel *indicacion_, *etiquetaFila_, *etiquetaColumna_, *etiquetaPorcentajes_, *estadisticos_;
     Rejilla* grid2_;
     QPushButton *tabular_, *cambiar_, *imprimir_;
+    QComboBox* porcentajes_;
+    // The table as it was counted, kept so that the percentages can be shown on another base.
+    BaseTabulacion baseTabla_;
+    TablaCruzada tabla_;
     bool tablaMostrada_ = false;
     int variableFila_ = 0, variableColumna_ = 0;
     std::string preguntaFila_, preguntaColumna_;

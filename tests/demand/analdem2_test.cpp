@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
 #include "comun/ventanas_prueba.h"
+#include "demand/comparacion_demanda.h"
 #include "shell/dialogos.h"
 #include "shell/lienzo.h"
 #include "shell/rejilla.h"
@@ -157,6 +159,36 @@ private slots:
         QVERIFY(textos.contains(QStringLiteral("  a = 12,0       b = -2,0      R2 = 1,0")));
         for (const char* rotulo : {"1", "2", "3", "PRECIO", "6", "7", "8", "9", "10", "DEMANDA", "Q:", "E:"})
             QVERIFY2(textos.contains(QString::fromUtf8(rotulo)), rotulo);
+    }
+
+    // The comparison lists every model, best first, with the potential typed for the logistic
+    // only; Enter on a row shows that model in the window.
+    void compararModelosYElegirUno() {
+        auto w = AbrirVentana();
+        Rellenar(w, {{"3", "6"}, {"1", "10"}, {"4", "5"}, {"2", "8"}});
+        w->Potencial(Logistica)->setText(QStringLiteral("12"));
+        w->BotonComparar()->setFocus();
+        QTest::keyClick(w->BotonComparar(), Qt::Key_Space);
+        QPointer<ComparacionDemanda> c = w->findChild<ComparacionDemanda*>();
+        QVERIFY(c && c->isVisible());
+        QTableWidget* t = c->Tabla();
+        QCOMPARE(t->rowCount(), NumModelos);
+        QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Cuadrática"));
+        QStringList ultimas;
+        for (int f = NumModelos - 2; f < NumModelos; ++f)
+            ultimas << t->item(f, 0)->text() + " " + t->item(f, 1)->text();
+        QCOMPARE(ultimas, (QStringList{"Exponencial modificada No aplicable: El potencial debe ser mayor",
+                                       "De Gompertz No aplicable: El potencial debe ser mayor"}));
+        int lineal = 0;
+        while (t->item(lineal, 0)->text() != QStringLiteral("Lineal")) ++lineal;
+        QCOMPARE(t->item(lineal, 1)->text(), QStringLiteral("0,979661"));  // 8,5² / (5 · 14,75)
+        QCOMPARE(t->item(lineal, 2)->text(), QStringLiteral("0,387298"));  // √(0,30 / 2)
+        QTRY_COMPARE(QApplication::focusWidget(), t);
+        for (int f = 0; f < lineal; ++f) QTest::keyClick(t, Qt::Key_Down);
+        QTest::keyClick(t, Qt::Key_Return);
+        QTRY_VERIFY(!c);
+        QVERIFY(w->Option3(Lineal)->isChecked() && w->EstimacionHecha());
+        QCOMPARE(w->TituloGrafica()->text(), QStringLiteral("FUNCIÓN LINEAL"));
     }
 
     void ajustesRechazadosMuestranSuMensaje_data() {

@@ -145,7 +145,11 @@ TEST(MapaPosicionamiento, ImpresoDeLaDemostracion) {
     EXPECT_EQ(l[24].Puntos, 6);
     EXPECT_EQ(l[25 + 26].Texto.substr(0, 31), std::string(30, ' ') + "-");
     EXPECT_EQ(l[25 + 26].Texto.substr(l[25 + 26].Texto.size() - 5), "EJE 1");
-    EXPECT_EQ(l.size(), 25u + 53u + 1u);
+    // Below the map, what tells whether it is worth reading.
+    ASSERT_EQ(l.size(), 25u + 53u + 2u);
+    EXPECT_EQ(l.back().Texto,
+              "    Eje 1: 0,0351 (63,4 %)    Eje 2: 0,0157 (28,5 %)    χ² = 8,68 con 21 g.l. (p = 0,9915)");
+    EXPECT_EQ(l.back().Puntos, 10);
 }
 
 TEST(MapaPosicionamiento, ImpresoConSieteMarcasYCabecerasLargas) {

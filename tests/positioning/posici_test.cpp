@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -279,6 +280,29 @@ private slots:
         QCOMPARE(w->Grid1()->Texto(2, 1), QStringLiteral("4"));
     }
 
+    // The demonstration's inertias under the coordinates; the detailed map with whole names, the
+    // axes' inertias and a legend, and back to letters and numbers.
+    void inerciaYMapaDetallado() {
+        POSICI_2* w = abrirTrabajo(0);
+        QVERIFY(w);
+        QCOMPARE(w->Inercia()->text(), QStringLiteral("Eje 1: 0,0351 (63,4 %)\nEje 2: 0,0157 (28,5 %)\n"
+                                                      "χ² = 8,68 con 21 g.l. (p = 0,9915)"));
+        const QStringList letras = w->Picture2()->Textos();
+        w->CasillaDetallado()->setFocus();
+        QTest::keyClick(w->CasillaDetallado(), Qt::Key_Space);
+        const QStringList textos = w->Picture2()->Textos();
+        for (const char* t : {"A IDEAL", "B HENO DE PRAVIA", "8 Económico", "Eje 1: 0,0351 (63,4 %)",
+                              "Eje 2: 0,0157 (28,5 %)", "Marcas", "Atributos"})
+            QVERIFY2(textos.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!textos.contains(QStringLiteral("A")));
+        // The enlarged view keeps the detail; back in the window, unticking restores the letters.
+        QTest::mouseClick(w->BotonAmpliar(), Qt::LeftButton);
+        QVERIFY(w->Picture2()->Textos().contains(QStringLiteral("A IDEAL")));
+        QTest::keyClick(w->Picture2(), Qt::Key_Space);
+        QTest::keyClick(w->CasillaDetallado(), Qt::Key_Space);
+        QCOMPARE(w->Picture2()->Textos(), letras);
+    }
+
     void imprimeLaTablaYElMapa() {
         Dialogos::SimularImpresora();
         POSICI_2* w = abrirTrabajo(0);
@@ -293,7 +317,8 @@ private slots:
         QCOMPARE(d.Fuentes[12].pointSizeF(), 10.0);
         QCOMPARE(d.Lineas[24], QString(79, u' ') + QStringLiteral("EJE 2"));
         QCOMPARE(d.Fuentes[24].pointSizeF(), 6.0);
-        QCOMPARE(d.Lineas.size(), 25 + 53 + 1);
+        QCOMPARE(d.Lineas.size(), 25 + 53 + 2);
+        QVERIFY(d.Lineas.back().startsWith(QStringLiteral("    Eje 1: 0,0351 (63,4 %)")));
         // Seven brands: the table in 8 points.
         w->UD1()->FijarValor(7);
         Dialogos::Limpiar();

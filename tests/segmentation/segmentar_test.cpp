@@ -1,6 +1,7 @@
 #include "segmentation/segmentar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -150,6 +151,34 @@ private slots:
         }
     }
 
+    // Women of Norte and Sur on the fixture without anybody in Oeste: the index column follows
+    // every recount, marks categories far from 100 and widens the window; unticked, it goes.
+    void columnaDeIndice() {
+        PonerMuestra(QStringLiteral(TALVERA_DATOS_TEST "/segmentacion-sin-oeste.dat"));
+        Segmentar* w = abrirTrabajo();
+        QVERIFY(w);
+        Rejilla* g = w->Grid();
+        const int ancho = w->width();
+        pulsar(w, 1, 1);
+        w->CasillaIndice()->setFocus();
+        QTest::keyClick(w->CasillaIndice(), Qt::Key_Space);
+        QCOMPARE(g->Columnas(), 7);
+        QVERIFY(w->width() > ancho);
+        QCOMPARE(g->Texto(0, 6), QStringLiteral("Índice"));
+        QCOMPARE(g->Texto(2, 6), QStringLiteral("▲ 300 "));  // Norte: 100 % against 33,35 %
+        QCOMPARE(g->ColorTexto(2, 6), QColor(0, 110, 50));
+        QCOMPARE(g->Texto(3, 6), QStringLiteral("▼ 0 "));
+        QCOMPARE(g->ColorTexto(3, 6), QColor(Qt::red));
+        QCOMPARE(g->Texto(4, 6), QString());  // Oeste: nobody in the sample
+        pulsar(w, 1, 4);
+        pulsar(w, 3, 2);
+        QCOMPARE(g->Texto(2, 6), QStringLiteral("▲ 150 "));
+        QCOMPARE(g->Texto(5, 6), QStringLiteral("▲ 150 "));
+        QTest::keyClick(w->CasillaIndice(), Qt::Key_Space);
+        QCOMPARE(g->Columnas(), 6);
+        QCOMPARE(w->width(), ancho);
+    }
+
     void ficheroMaloNoAbreLaVentana_data() {
         QTest::addColumn<QString>("fichero");
         QTest::addColumn<QString>("mensaje");
@@ -254,6 +283,8 @@ private slots:
         QCOMPARE(w->TotalSegmento()->text(), Miles(Contar({{1, {1, 4}}})));
 
         for (int i = 0; i < 6; ++i) tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->CasillaIndice());
+        tecla(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->BotonAyuda());
         tecla(Qt::Key_Space);
         auto* ayuda = Visible<VentanaAyuda>();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -307,6 +308,39 @@ private slots:
         Rejilla* g = p->Grid2();
         const int total = g->Columnas() - 1;
         QVERIFY(g->columnViewportPosition(total) + g->columnWidth(total) <= g->viewport()->width());
+    }
+
+    // Edad by Uso: the χ² test under the table, and the percentage base chosen with the keyboard.
+    void porcentajesYEstadisticosBajoLaTabla() {
+        auto w = AbrirVentana();
+        PanelTabulacion* p = w->Panel();
+        w->TabStrip1()->setCurrentIndex(2);
+        Abrir(w, Datos + QStringLiteral("/tabulacion-encuesta.tab"));
+        QVERIFY(!p->Porcentajes()->isVisible() && !p->Estadisticos()->isVisible());
+        Elegir(p, 2, 3);
+        QTest::mouseClick(p->BotonTabular(), Qt::LeftButton);
+        Rejilla* g = p->Grid2();
+        QCOMPARE(Fila(g, 4), (QStringList{"De 31 a 50 años", "2", "66,7", "2", "100,0", "0", "0,0"}));
+        const QStringList lineas = p->Estadisticos()->text().split(u'\n');
+        QCOMPARE(lineas.size(), 3);
+        QVERIFY(lineas[0].startsWith(
+            QStringLiteral("Chi-cuadrado de independencia: 3,000   Grados de libertad: 1")));
+        QVERIFY(lineas[1].startsWith(QStringLiteral("Atención: 4 casillas (100,0 %)")));
+        QCOMPARE(lineas[2],
+                 QStringLiteral("Casos excluidos por una respuesta vacía o fuera de rango: 2 de 5"));
+        QVERIFY(p->Estadisticos()->isVisible());
+        QVERIFY(p->Estadisticos()->geometry().top() >= g->geometry().bottom());
+        QVERIFY(p->Estadisticos()->geometry().bottom() < p->BotonTabular()->geometry().top());
+
+        p->Porcentajes()->setFocus();
+        QTest::keyClick(p->Porcentajes(), Qt::Key_Down);  // "Por fila"
+        QCOMPARE(Fila(g, 4), (QStringList{"De 31 a 50 años", "2", "100,0", "2", "100,0", "0", "0,0"}));
+        QCOMPARE(Fila(g, 6), (QStringList{"          TOTAL", "3", "100,0", "2", "66,7", "1", "33,3"}));
+        QTest::mouseClick(p->BotonImprimir(), Qt::LeftButton);
+        Impres* impres = Impres::Mostrar();
+        QVERIFY(impres->Texto().endsWith(
+            QStringLiteral("              TOTAL       3 100,0      2  66,7     1  33,3 \r\n")));
+        impres->close();
     }
 
     // The whole exercise without a mouse: design, data, table, swap, print window, save, exit.
