@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 
+#include "demand/datos_demanda.h"
 #include "demand/estimacion.h"
 
+class GuardaCambios;
 class Lienzo;
 class QGroupBox;
 class QLabel;
@@ -85,7 +87,9 @@ private:
     void AmpliarGrafica();
 
     void Abrir();
-    void Guardar();
+    std::string Cargar(const QString& ruta);
+    DatosDemanda Datos() const;
+    bool Guardar();
     void Salir();
 
     std::vector<FilaDemanda> Filas() const;
@@ -113,6 +117,7 @@ private:
     QGroupBox* marcoEstimacion_;
     QGroupBox* marcoIngresos_;
     QPushButton *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_, *actualizar_, *ampliar_;
+    GuardaCambios* guarda_;
 
     int numObservaciones_ = 0;
     bool estimacionHecha_ = false;

@@ -20,6 +20,7 @@ bool Abrir(const std::string& ruta, VentanaDemanda& w, std::ostream& out, std::o
     std::string bytes;
     if (!AbrirFichero(ruta, bytes, err)) return false;
     LecturaDemanda l = LeerDatosDemanda(bytes);
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     w.Variable.EsPrecio = !l.OtroInstrumento;
     w.Variable.Nombre = l.Nombre;
     if (l.NumObservaciones > 0) w.Filas.resize(l.NumObservaciones);

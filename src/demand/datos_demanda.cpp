@@ -62,3 +62,9 @@ LecturaDemanda LeerDatosDemanda(const std::string& bytesCp1252) {
     r.Completa = true;
     return r;
 }
+
+std::string AvisoLectura(const LecturaDemanda& l) {
+    if (l.Completa) return std::string();
+    if (l.NumObservaciones < 0) return MensajeIncompleto();
+    return MensajeIncompleto(int(l.X.size()), l.NumObservaciones, "observaciones");
+}

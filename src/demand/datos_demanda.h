@@ -37,3 +37,5 @@ struct LecturaDemanda {
 };
 
 LecturaDemanda LeerDatosDemanda(const std::string& bytesCp1252);
+// The message for a file that ended before its last pair (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaDemanda& l);

@@ -13,6 +13,7 @@ int CalcPlanMedios(const Argumentos& args, std::ostream& out, std::ostream& err)
         Mensaje(out, MensajeFicheroNoValido);
         return SalidaMensaje;
     }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     const ResultadoPlan r = ResolverPlan(l.Datos);
     for (const std::string& m : r.Mensajes) Mensaje(out, m);
     if (!r.Escrito) return SalidaMensaje;

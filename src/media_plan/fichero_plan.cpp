@@ -1,5 +1,6 @@
 #include "media_plan/fichero_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/secuencial.h"
@@ -28,6 +29,11 @@ LecturaPlan LeerPlan(const std::string& bytes) {
         *campos[(r.Leidos - 1) % 4] = v;
     }
     return r;
+}
+
+std::string AvisoLectura(const LecturaPlan& l) {
+    if (!l.NumMedios || l.Leidos == 1 + 4 * l.NumMedios) return std::string();
+    return MensajeIncompleto(std::max(l.Leidos - 1, 0) / 4, l.NumMedios, "medios");
 }
 
 std::string EscribirPlan(const DatosPlan& datos) {

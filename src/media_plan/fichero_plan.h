@@ -22,6 +22,8 @@ struct LecturaPlan {
 // Reading stops at the end of the bytes or at the first value that a box of the window could not
 // hold (not a whole number of 0 or more).
 LecturaPlan LeerPlan(const std::string& bytes);
+// The message for a plan whose file ended before its last value (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaPlan& l);
 
 // The file of a plan: 2 + 4 × n lines.
 std::string EscribirPlan(const DatosPlan& datos);

@@ -4,6 +4,7 @@
 #include "media_plan/plan_medios.h"
 
 class CampoDigitos;
+class GuardaCambios;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,7 +51,7 @@ private:
     DatosPlan Datos() const;
     void Procesar();
     void Abrir();
-    void Guardar();
+    bool Guardar();
     void Salir();
 
     int numMedios_ = 0;
@@ -59,4 +60,5 @@ private:
     QLabel *label7_[MaxMedios], *label8_[MaxMedios], *label9_[MaxMedios], *label10_[MaxMedios];
     QLabel *cuenta_, *label12_, *label13_;
     QPushButton *procesar_, *nuevo_, *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_;
+    GuardaCambios* guarda_;
 };

@@ -20,6 +20,7 @@ int CalcPosicionamiento(const Argumentos& args, std::ostream& out, std::ostream&
             Mensaje(out, l.Error);
             return SalidaMensaje;
         }
+        if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
         t = TablaLeida(l);
     }
     const ResultadoAnalisis r = AnalisisCorrespondencias(t);

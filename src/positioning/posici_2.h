@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class GuardaCambios;
 class Lienzo;
 class Rejilla;
 class Spin;
@@ -75,7 +76,7 @@ private:
     void Nuevo();
     void Limpiar();
     void Abrir();
-    void Guardar();
+    bool Guardar();
     void CargarDemostracion();
     TablaPosicionamiento TablaActual() const;
 
@@ -98,4 +99,5 @@ private:
     std::array<QLabel*, MaxAtributos> numeroAtributo_;
     QPushButton *denominar_, *conforme_, *nuevo_, *abrir_, *guardar_, *obtener_, *ampliar_, *coordenadas_,
         *ayuda_, *imprimir_, *salir_;
+    GuardaCambios* guarda_;
 };

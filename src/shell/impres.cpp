@@ -96,8 +96,10 @@ void Impres::EnviarAlPortapapeles() {
 void Impres::Imprimir() {
     Documento documento(this, QPageLayout::Portrait);
     documento.Margenes(900, 700);
-    documento.Fuente(LetraInforme(10));
-    for (const QString& linea : text1_->toPlainText().split(QLatin1Char('\n'))) documento.Linea(linea);
+    QList<std::pair<QString, QFont>> lineas;
+    for (const QString& linea : text1_->toPlainText().split(QLatin1Char('\n')))
+        lineas.append({linea, LetraInforme(10)});
+    documento.Lineas(lineas);
     documento.Fin();
 }
 

@@ -24,6 +24,7 @@ int CalcTabulacion(const Argumentos& args, std::ostream& out, std::ostream& err)
         Mensaje(out, l.Error);
         return SalidaMensaje;
     }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     const BaseTabulacion& base = l.Base;
     const int f = Variable(fila, base), c = Variable(columna, base);
     if (const std::string m = ComprobarTabulacion(base, f, c); !m.empty()) {

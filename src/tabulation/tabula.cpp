@@ -15,6 +15,7 @@
 #include "shell/cp1252.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/guarda_cambios.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rejilla.h"
@@ -72,6 +73,8 @@ TABULA::TABULA()
     FormatearRejilla();
     MostrarPregunta();
     TeclasVentana(this, nullptr, salir_);
+    guarda_ = new GuardaCambios(
+        this, [this] { return EscribirTabulacion(Base()); }, [this] { return Guardar(); });
     setFixedSize(Pixeles(AnchoCliente), Pixeles(AltoCliente));
     CentrarFormulario(this);
 }
@@ -345,6 +348,7 @@ bool TABULA::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TABULA::Nueva() {
+    if (!guarda_->PuedeSeguir()) return;
     panel_->LimpiarTabla();
     vsFlexGrid1_->Limpiar();
     hScroll1_->setValue(0);
@@ -355,17 +359,22 @@ void TABULA::Nueva() {
     FormatearRejilla();
     panel_->Reiniciar();
     CambioPestana(tabStrip1_->currentIndex());
+    guarda_->Guardado();
 }
 
 void TABULA::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, DeUtf8(FiltroTabulacion));
     if (ruta.isEmpty()) return;
     std::string bytes;
     if (!LeerFichero(AUtf8(ruta), bytes)) return;
     const LecturaTabulacion l = LeerTabulacion(bytes);
     if (!l.Error.empty()) return MostrarMensaje(this, DeUtf8(l.Error));
-    RelojDeArena reloj;
-    Cargar(l.Base);
+    {
+        RelojDeArena reloj;
+        Cargar(l.Base);
+    }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) MostrarMensaje(this, DeUtf8(aviso));
 }
 
 // Puts a database read from a file into the window: counts, texts and the answer cells.
@@ -386,17 +395,20 @@ void TABULA::Cargar(const BaseTabulacion& leida) {
     MostrarPregunta();
     panel_->Reiniciar();
     CambioPestana(tabStrip1_->currentIndex());
+    guarda_->Guardado();
 }
 
-void TABULA::Guardar() {
+bool TABULA::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroTabulacion));
-    if (ruta.isEmpty()) return;
+    if (ruta.isEmpty()) return false;
     std::string bytes;
     {
         RelojDeArena reloj;
         bytes = EscribirTabulacion(Base());
     }
-    GuardarFichero(this, ruta, bytes);
+    if (!GuardarFichero(this, ruta, bytes)) return false;
+    guarda_->Guardado();
+    return true;
 }
 
 void TABULA::closeEvent(QCloseEvent* evento) {

@@ -45,7 +45,9 @@ int CalcTransporte(const Argumentos& args, std::ostream& out, std::ostream& err)
     } else {
         std::string bytes;
         if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
-        habilitado = CargarFichero(p, LeerTransporte(bytes));
+        const LecturaTransporte l = LeerTransporte(bytes);
+        if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
+        habilitado = CargarFichero(p, l);
     }
     const int m = p.NumOrigenes(), n = p.NumDestinos();
     std::vector<std::string> etiquetas;
