@@ -21,6 +21,7 @@
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
 #include "shell/filtros.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/menu.h"
@@ -164,6 +165,8 @@ ANALDEM2::ANALDEM2(QWidget* padre)
     option1_[0]->setChecked(true);
     option2_[0]->setChecked(true);
     Pintar(picture1_, GraficaVacia(AnchoGrafica, AltoGrafica));
+    guarda_ = new GuardaCambios(
+        this, [this] { return EscribirDatosDemanda(Datos()); }, [this] { return Guardar(); });
 }
 
 QGroupBox* ANALDEM2::CrearMarcoVariable() {
@@ -522,19 +525,27 @@ void ANALDEM2::AmpliarGrafica() {
 }
 
 void ANALDEM2::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, FiltroDemanda);
     if (ruta.isEmpty()) return;
+    const std::string aviso = Cargar(ruta);
+    guarda_->Guardado();
+    if (!aviso.empty()) MostrarMensaje(this, DeUtf8(aviso));
+}
+
+// Puts what the file holds into the window, as far as it goes; returns the "incompleto" message.
+std::string ANALDEM2::Cargar(const QString& ruta) {
     picture1_->Limpiar();
     picture2_->Limpiar();
     for (QLineEdit* campo : {text1_, text2_, text6_, potenciales_[0], potenciales_[1], potenciales_[2]})
         campo->clear();
     std::string bytes;
-    if (!LeerFichero(AUtf8(ruta), bytes)) return;
+    if (!LeerFichero(AUtf8(ruta), bytes)) return std::string();
     const LecturaDemanda l = LeerDatosDemanda(bytes);
-    if (!l.TipoLeido) return;
+    if (!l.TipoLeido) return AvisoLectura(l);
     option1_[l.OtroInstrumento ? 1 : 0]->setChecked(true);
     if (l.OtroInstrumento && l.NombreLeido) text1_->setText(DeUtf8(l.Nombre));
-    if (l.NumObservaciones < 0) return;
+    if (l.NumObservaciones < 0) return AvisoLectura(l);
     hScroll1_->setValue(l.NumObservaciones);
     for (int i = 1; i <= int(l.X.size()); ++i) {
         rejilla_->FijarTexto(i, 1, DeUtf8(TextoNumero(l.X[size_t(i - 1)])));
@@ -542,19 +553,20 @@ void ANALDEM2::Abrir() {
         rejilla_->FijarTexto(i, 3, QString());
     }
     if (l.Completa) ActualizarGrafica();
+    return AvisoLectura(l);
 }
 
-void ANALDEM2::Guardar() {
+DatosDemanda ANALDEM2::Datos() const { return {option1_[1]->isChecked(), AUtf8(text1_->text()), Filas()}; }
+
+bool ANALDEM2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, FiltroDemanda);
-    if (ruta.isEmpty()) return;
-    DatosDemanda d;
-    d.OtroInstrumento = option1_[1]->isChecked();
-    d.Nombre = AUtf8(text1_->text());
-    d.Filas = Filas();
-    GuardarFichero(this, ruta, EscribirDatosDemanda(d));
+    if (ruta.isEmpty() || !GuardarFichero(this, ruta, EscribirDatosDemanda(Datos()))) return false;
+    guarda_->Guardado();
+    return true;
 }
 
 void ANALDEM2::Salir() {
+    if (!guarda_->PuedeSeguir()) return;
     RestaurarMenu();
     close();
 }

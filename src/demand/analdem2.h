@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 
+#include "demand/datos_demanda.h"
 #include "demand/estimacion.h"
 
+class GuardaCambios;
 class Lienzo;
 class QGroupBox;
 class QLabel;
@@ -87,7 +89,9 @@ private:
     void AbrirComparacion();
 
     void Abrir();
-    void Guardar();
+    std::string Cargar(const QString& ruta);
+    DatosDemanda Datos() const;
+    bool Guardar();
     void Salir();
 
     std::vector<FilaDemanda> Filas() const;
@@ -115,6 +119,7 @@ private:
     QGroupBox* marcoEstimacion_;
     QGroupBox* marcoIngresos_;
     QPushButton *abrir_, *guardar_, *imprimir_, *ayuda_, *salir_, *actualizar_, *ampliar_, *comparar_;
+    GuardaCambios* guarda_;
 
     int numObservaciones_ = 0;
     bool estimacionHecha_ = false;

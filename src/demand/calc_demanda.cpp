@@ -21,6 +21,7 @@ bool Abrir(const std::string& ruta, VentanaDemanda& w, std::ostream& out, std::o
     std::string bytes;
     if (!AbrirFichero(ruta, bytes, err)) return false;
     LecturaDemanda l = LeerDatosDemanda(bytes);
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     w.Variable.EsPrecio = !l.OtroInstrumento;
     w.Variable.Nombre = l.Nombre;
     w.Filas = FilasLeidas(l);

@@ -71,3 +71,9 @@ std::vector<FilaDemanda> FilasLeidas(const LecturaDemanda& l) {
         filas[i] = {TextoNumero(l.X[i]), TextoNumero(l.Q[i])};
     return filas;
 }
+
+std::string AvisoLectura(const LecturaDemanda& l) {
+    if (l.Completa) return std::string();
+    if (l.NumObservaciones < 0) return MensajeIncompleto();
+    return MensajeIncompleto(int(l.X.size()), l.NumObservaciones, "observaciones");
+}

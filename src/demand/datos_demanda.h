@@ -40,3 +40,5 @@ LecturaDemanda LeerDatosDemanda(const std::string& bytesCp1252);
 
 // The rows 1..n that "&Abrir" leaves in the table: the pairs read as plain numbers, the rest empty.
 std::vector<FilaDemanda> FilasLeidas(const LecturaDemanda& l);
+// The message for a file that ended before its last pair (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaDemanda& l);

@@ -16,6 +16,7 @@ int CalcPlanMedios(const Argumentos& argumentos, std::ostream& out, std::ostream
         Mensaje(tabla.Texto(), MensajeRechazo(l));
         return SalidaMensaje;
     }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     const ResultadoPlan r = ResolverPlan(l.Datos);
     for (const std::string& m : r.Mensajes) Mensaje(tabla.Texto(), m);
     if (!r.Escrito) return SalidaMensaje;

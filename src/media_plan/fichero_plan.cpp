@@ -1,5 +1,6 @@
 #include "media_plan/fichero_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/secuencial.h"
@@ -32,6 +33,11 @@ LecturaPlan LeerPlan(const std::string& bytes) {
 
 const char* MensajeRechazo(const LecturaPlan& l) {
     return l.CuentaLeida ? MensajeFicheroNoValido : MensajeNoEsPlan;
+}
+
+std::string AvisoLectura(const LecturaPlan& l) {
+    if (!l.NumMedios || l.Leidos == 1 + 4 * l.NumMedios) return std::string();
+    return MensajeIncompleto(std::max(l.Leidos - 1, 0) / 4, l.NumMedios, "medios");
 }
 
 std::string EscribirPlan(const DatosPlan& datos) {

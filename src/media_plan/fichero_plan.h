@@ -24,6 +24,8 @@ struct LecturaPlan {
 // Reading stops at the end of the bytes or at the first value that is not a number of 0 or more;
 // a value with decimals is read as the boxes read it.
 LecturaPlan LeerPlan(const std::string& bytes);
+// The message for a plan whose file ended before its last value (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaPlan& l);
 
 // Why a file was refused (NumMedios 0): no count at all, or a count out of range.
 const char* MensajeRechazo(const LecturaPlan& l);

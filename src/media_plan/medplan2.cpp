@@ -13,6 +13,7 @@
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
 #include "shell/formato.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
@@ -81,6 +82,8 @@ MEDPLAN2::MEDPLAN2(int numMedios)
     OrdenTabulacion();
     FijarNumMedios(numMedios);
     TeclasVentana(this, nullptr, salir_);
+    guarda_ = new GuardaCambios(
+        this, [this] { return EscribirPlan(Datos()); }, [this] { return Guardar(); });
 
     new Redimensionador(this);
     PantallaCompleta(this);
@@ -253,6 +256,7 @@ bool MEDPLAN2::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void MEDPLAN2::Salir() {
+    if (!guarda_->PuedeSeguir()) return;
     MostrarTituloPlan();
     close();
 }
@@ -303,6 +307,7 @@ void MEDPLAN2::MostrarRelajacion() {
 // A file that does not start with a count of 2..10 is refused and the window keeps its data;
 // any other is read as far as it goes.
 void MEDPLAN2::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, QString::fromUtf8(FiltroPlan));
     if (ruta.isEmpty()) return;
     std::string bytes;
@@ -325,10 +330,14 @@ void MEDPLAN2::Abrir() {
             if (l.Leido(k, c)) cajas_[c][k]->setText(Plano(valores[c]));
         MostrarCostePorMil(k);
     }
+    guarda_->Guardado();
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty())
+        MostrarMensaje(this, QString::fromStdString(aviso));
 }
 
-void MEDPLAN2::Guardar() {
+bool MEDPLAN2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, QString::fromUtf8(FiltroPlan));
-    if (ruta.isEmpty()) return;
-    GuardarFichero(this, ruta, EscribirPlan(Datos()));
+    if (ruta.isEmpty() || !GuardarFichero(this, ruta, EscribirPlan(Datos()))) return false;
+    guarda_->Guardado();
+    return true;
 }

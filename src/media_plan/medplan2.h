@@ -5,6 +5,7 @@
 #include "shell/tabla_texto.h"
 
 class CampoDigitos;
+class GuardaCambios;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,7 +56,7 @@ private:
     void Procesar();
     void MostrarRelajacion();
     void Abrir();
-    void Guardar();
+    bool Guardar();
     void Salir();
 
     int numMedios_ = 0;
@@ -65,4 +66,5 @@ private:
     QLabel *cuenta_, *label12_, *label13_, *metodo_;
     LecturaRelajacion relajacionLeida_;  // of the plan last written
     QPushButton *procesar_, *relajacion_, *nuevo_, *abrir_, *guardar_, *imprimir_, *exportar_, *ayuda_, *salir_;
+    GuardaCambios* guarda_;
 };

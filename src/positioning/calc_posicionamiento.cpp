@@ -49,6 +49,7 @@ int CalcPosicionamiento(const Argumentos& argumentos, std::ostream& out, std::os
             Mensaje(tabla.Texto(), l.Error);
             return SalidaMensaje;
         }
+        if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
         t = TablaLeida(l);
     }
     const ResultadoAnalisis r = AnalisisCorrespondencias(t);

@@ -18,6 +18,7 @@
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
 #include "shell/filtros.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/lienzo.h"
 #include "shell/moduej.h"
@@ -77,6 +78,8 @@ POSICI_2::POSICI_2(bool demostracion)
     CambioAtributos();
     EjesVacios();
     if (demostracion) CargarDemostracion();
+    guarda_ = new GuardaCambios(
+        this, [this] { return EscribirPosicionamiento(TablaActual()); }, [this] { return Guardar(); });
     grid1_->setFocus();
     grid1_->FijarCeldaActual(1, 1);
 }
@@ -488,6 +491,7 @@ void POSICI_2::Imprimir() {
     for (int j = 1; j <= ud_[1]->Valor(); ++j) cabeceras.push_back(AUtf8(grid1_->Texto(j, 0)));
     Documento documento(this);  // may first ask for a PDF file
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<std::pair<QString, QFont>> lineas;
     for (const LineaImpresa& l : ImprimirMapa(TablaActual(), cabeceras, resultado_, SeparadoresSistema())) {
         QFont letra(QStringLiteral("Courier New"));
         letra.setStyleHint(QFont::TypeWriter);
@@ -496,9 +500,9 @@ void POSICI_2::Imprimir() {
         letra.setBold(l.Negrita);
         letra.setItalic(l.Cursiva);
         letra.setUnderline(l.Subrayado);
-        documento.Fuente(letra);
-        documento.Linea(DeUtf8(l.Texto));
+        lineas.append({DeUtf8(l.Texto), letra});
     }
+    documento.Lineas(lineas);
     documento.Fin();
     QApplication::restoreOverrideCursor();
 }
@@ -515,12 +519,15 @@ void POSICI_2::Limpiar() {
 }
 
 void POSICI_2::Nuevo() {
+    if (!guarda_->PuedeSeguir()) return;
     Limpiar();
     ud_[0]->FijarValor(MinMarcas);
     ud_[1]->FijarValor(MinAtributos);
+    guarda_->Guardado();
 }
 
 void POSICI_2::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, DeUtf8(FiltroPosicionamiento));
     if (ruta.isEmpty()) return;
     std::string bytes;
@@ -528,7 +535,7 @@ void POSICI_2::Abrir() {
     const LecturaPosicionamiento l = LeerPosicionamiento(bytes);
     if (!l.Error.empty()) return MostrarMensaje(this, DeUtf8(l.Error));
     Limpiar();
-    if (!leido) return;
+    if (!leido) return guarda_->Guardado();
     if (l.NumMarcas) ud_[0]->FijarValor(l.NumMarcas);
     if (l.NumAtributos) ud_[1]->FijarValor(l.NumAtributos);
     for (size_t i = 0; i < l.NombreMarca.size(); ++i) {
@@ -541,12 +548,15 @@ void POSICI_2::Abrir() {
         for (size_t i = 0; i < l.Valoracion[j].size(); ++i)
             grid1_->FijarTexto(int(j) + 1, int(i) + 1, DeUtf8(l.Valoracion[j][i]));
     }
+    guarda_->Guardado();
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) MostrarMensaje(this, DeUtf8(aviso));
 }
 
-void POSICI_2::Guardar() {
+bool POSICI_2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroPosicionamiento));
-    if (ruta.isEmpty()) return;
-    GuardarFichero(this, ruta, EscribirPosicionamiento(TablaActual()));
+    if (ruta.isEmpty() || !GuardarFichero(this, ruta, EscribirPosicionamiento(TablaActual()))) return false;
+    guarda_->Guardado();
+    return true;
 }
 
 void POSICI_2::CargarDemostracion() {

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class GuardaCambios;
 class Lienzo;
 class Rejilla;
 class Spin;
@@ -82,7 +83,7 @@ private:
     void Nuevo();
     void Limpiar();
     void Abrir();
-    void Guardar();
+    bool Guardar();
     void CargarDemostracion();
     TablaPosicionamiento TablaActual() const;
 
@@ -108,4 +109,5 @@ private:
     std::array<QLabel*, MaxAtributos> numeroAtributo_;
     QPushButton *denominar_, *conforme_, *nuevo_, *abrir_, *guardar_, *obtener_, *ampliar_, *coordenadas_,
         *ayuda_, *imprimir_, *salir_;
+    GuardaCambios* guarda_;
 };

@@ -4,6 +4,7 @@
 
 #include "shell/cp1252.h"
 #include "shell/formato.h"
+#include "shell/secuencial.h"
 #include "shell/valor_numerico.h"
 
 std::string LetraMarca(int i) { return std::string(1, char('A' + i - 1)); }
@@ -124,6 +125,14 @@ LecturaPosicionamiento LeerPosicionamiento(const std::string& bytesCp1252) {
     }
     r.Completa = true;
     return r;
+}
+
+std::string AvisoLectura(const LecturaPosicionamiento& l) {
+    if (l.Completa || !l.Error.empty()) return std::string();
+    if (!l.NumAtributos) return MensajeIncompleto();
+    int completos = 0;
+    for (const auto& fila : l.Valoracion) completos += int(fila.size()) == l.NumMarcas;
+    return MensajeIncompleto(completos, l.NumAtributos, "atributos con todas sus valoraciones");
 }
 
 TablaPosicionamiento TablaLeida(const LecturaPosicionamiento& l) {

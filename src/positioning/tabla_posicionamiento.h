@@ -52,6 +52,8 @@ struct LecturaPosicionamiento {
     bool Completa = false;
 };
 LecturaPosicionamiento LeerPosicionamiento(const std::string& bytesCp1252);
+// The message for a file that ended before its last rating (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaPosicionamiento& l);
 // The table that opening a file leaves in the window: counts, names and the ratings read.
 TablaPosicionamiento TablaLeida(const LecturaPosicionamiento& l);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QQueue>
 #include <QTimer>
 #include <cerrno>
@@ -22,6 +23,8 @@ struct EstadoPrueba {
     bool Mostrando = false;
     bool ImpresoraSimulada = false;
     QStringList Mensajes;
+    QStringList Preguntas;
+    QQueue<Respuesta> Respuestas;
     QQueue<QString> Ficheros;
     QStringList Filtros, Titulos, Propuestas;
     QList<Dialogos::DocumentoImpreso> Impresiones;
@@ -63,6 +66,28 @@ void MostrarMensaje(QWidget* padre, const QString& texto, const QString& titulo)
     }
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     caja.exec();
+}
+
+Respuesta Preguntar(QWidget* padre, const QString& texto, const QString& titulo) {
+    if (Prueba().Capturando) {
+        Prueba().Preguntas << texto;
+        return Prueba().Respuestas.isEmpty() ? Respuesta::No : Prueba().Respuestas.dequeue();
+    }
+    QMessageBox caja(QMessageBox::Question, titulo, texto,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padre);
+    caja.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    caja.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+    caja.setDefaultButton(QMessageBox::Yes);
+    caja.setEscapeButton(QMessageBox::Cancel);
+    switch (caja.exec()) {
+        case QMessageBox::Yes:
+            return Respuesta::Si;
+        case QMessageBox::No:
+            return Respuesta::No;
+        default:
+            return Respuesta::Cancelar;
+    }
 }
 
 namespace {
@@ -127,6 +152,16 @@ struct Documento::Datos {
     QPainter Pintor;
     bool Abierto = false;
     bool Simulado = false;
+    bool Pendiente = false;  // the painter starts with the first thing printed
+    bool Empezado() const {
+        return Simulado ? !Registro.Lineas.isEmpty() || !Registro.Imagenes.isEmpty() : !Pendiente;
+    }
+    void Empezar() {
+        if (!Pendiente) return;
+        Pendiente = false;
+        Abierto = Pintor.begin(&Impresora);
+        if (Abierto) Pintor.setFont(Fuente);
+    }
     int MargenX = 0, MargenY = 0, Y = 0;  // twips
     QFont Fuente;
     Dialogos::DocumentoImpreso Registro;
@@ -159,7 +194,7 @@ Documento::Documento(QWidget* padre, QPageLayout::Orientation orientacion) : d_(
         // page holds as many report lines as a printer's would.
         d_->Impresora.setPageLayout(PaginaPdf(orientacion));
     }
-    d_->Abierto = d_->Pintor.begin(&d_->Impresora);
+    d_->Abierto = d_->Pendiente = true;
 }
 
 Documento::~Documento() { Fin(); }
@@ -179,10 +214,11 @@ void Documento::Margenes(int izquierdaTwips, int arribaTwips) {
 
 void Documento::Fuente(const QFont& fuente) {
     d_->Fuente = fuente;
-    if (d_->Abierto && !d_->Simulado) d_->Pintor.setFont(fuente);
+    if (d_->Abierto && !d_->Simulado && !d_->Pendiente) d_->Pintor.setFont(fuente);
 }
 
 void Documento::Linea(const QString& texto) {
+    d_->Empezar();
     if (!d_->Abierto) return;
     const int alto = d_->AltoLinea();
     if (d_->Y + alto > AltoTwips() && d_->Y > d_->MargenY) NuevaPagina();
@@ -199,18 +235,50 @@ void Documento::Linea(const QString& texto) {
     d_->Y += alto;
 }
 
+void Documento::Lineas(const QList<std::pair<QString, QFont>>& lineas) {
+    const auto ancho = [&](double escala) {
+        qreal maximo = 0;
+        for (const auto& [texto, fuente] : lineas) {
+            QFont f = fuente;
+            f.setPointSizeF(fuente.pointSizeF() * escala);
+            maximo = std::max(maximo, QFontMetricsF(f, &d_->Impresora).horizontalAdvance(texto));
+        }
+        return maximo / d_->PixelesPorTwip();
+    };
+    const auto disponible = [&] { return AnchoTwips() - d_->MargenX; };
+    if (ancho(1) > disponible() && !d_->Empezado()) {
+        d_->Impresora.setPageOrientation(QPageLayout::Landscape);
+        d_->Registro.Orientacion = QPageLayout::Landscape;
+    }
+    double escala = 1;
+    while (ancho(escala) > disponible() && escala > 0.2) escala *= 0.95;
+    for (const auto& [texto, fuente] : lineas) {
+        QFont f = fuente;
+        f.setPointSizeF(fuente.pointSizeF() * escala);
+        Fuente(f);
+        Linea(texto);
+    }
+}
+
 void Documento::Imagen(const QImage& imagen, int xTwips, int yTwips) {
+    d_->Empezar();
     if (!d_->Abierto) return;
     d_->Registro.Imagenes << imagen;
     d_->Registro.PosicionesImagenes << QPoint(xTwips, yTwips);
     if (d_->Simulado) return;
+    QSizeF tamano(imagen.width() * TwipsPorPixel, imagen.height() * TwipsPorPixel);
+    if (tamano.width() > AnchoTwips() || tamano.height() > AltoTwips()) {
+        tamano.scale(AnchoTwips(), AltoTwips(), Qt::KeepAspectRatio);
+        xTwips = (AnchoTwips() - int(tamano.width())) / 2;
+        yTwips = (AltoTwips() - int(tamano.height())) / 2;
+    }
     const QRect destino(d_->Dispositivo(xTwips), d_->Dispositivo(yTwips),
-                        d_->Dispositivo(imagen.width() * TwipsPorPixel),
-                        d_->Dispositivo(imagen.height() * TwipsPorPixel));
+                        d_->Dispositivo(int(tamano.width())), d_->Dispositivo(int(tamano.height())));
     d_->Pintor.drawImage(destino, imagen);
 }
 
 void Documento::NuevaPagina() {
+    d_->Empezar();
     if (!d_->Abierto) return;
     d_->Registro.Lineas << QStringLiteral("\f");
     d_->Registro.Fuentes << d_->Fuente;
@@ -219,6 +287,7 @@ void Documento::NuevaPagina() {
 }
 
 void Documento::Fin() {
+    d_->Empezar();
     if (!d_->Abierto) return;
     d_->Abierto = false;
     if (!d_->Simulado) d_->Pintor.end();
@@ -234,12 +303,17 @@ QStringList Mensajes() { return Prueba().Mensajes; }
 void Limpiar() {
     auto& p = Prueba();
     p.Mensajes.clear();
+    p.Preguntas.clear();
+    p.Respuestas.clear();
     p.Ficheros.clear();
     p.Filtros.clear();
     p.Titulos.clear();
     p.Propuestas.clear();
     p.Impresiones.clear();
 }
+
+QStringList Preguntas() { return Prueba().Preguntas; }
+void SiguienteRespuesta(Respuesta respuesta) { Prueba().Respuestas.enqueue(respuesta); }
 
 void SiguienteFichero(const QString& ruta) { Prueba().Ficheros.enqueue(ruta); }
 QStringList FiltrosPedidos() { return Prueba().Filtros; }

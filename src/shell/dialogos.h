@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QWidget;
 class QPainter;
@@ -19,6 +20,11 @@ class QPrinter;
 
 // A message box with one OK button.
 void MostrarMensaje(QWidget* padre, const QString& texto,
+                    const QString& titulo = QStringLiteral("MARKETING: Talvera"));
+
+// A question with the buttons Sí, No and Cancelar (Esc answers Cancelar).
+enum class Respuesta { Si, No, Cancelar };
+Respuesta Preguntar(QWidget* padre, const QString& texto,
                     const QString& titulo = QStringLiteral("MARKETING: Talvera"));
 
 // Open and save dialogs with the system's one-entry filter ("Demanda  (*.dda) |*.dda").
@@ -57,7 +63,12 @@ public:
     void Fuente(const QFont& fuente);
     // One line of text at the current position; a line that does not fit starts a new page.
     void Linea(const QString& texto = QString());
-    // An image at its natural size (one screen pixel = 15 twips), its top-left corner at (x, y).
+    // Lines of text, each in its font, every one whole on the page: when the widest would pass the
+    // right edge, the page turns to landscape (if nothing was printed yet) and, if it still would,
+    // every font shrinks by one factor, so that columns stay aligned.
+    void Lineas(const QList<std::pair<QString, QFont>>& lineas);
+    // An image at its natural size (one screen pixel = 15 twips), its top-left corner at (x, y);
+    // one larger than the page is shrunk to fit it.
     void Imagen(const QImage& imagen, int xTwips, int yTwips);
     void NuevaPagina();
     // Ends the document, which sends it to the printer.
@@ -84,7 +95,11 @@ void Capturar();
 void Mostrar(bool mostrar = true);
 // Texts of the messages shown since the last Limpiar.
 QStringList Mensajes();
-// Forgets recorded messages, queued file answers and recorded documents.
+// Texts of the questions asked since the last Limpiar, and the answer of the next one. With an
+// empty queue a question in capture mode is answered No, so windows close as they always did.
+QStringList Preguntas();
+void SiguienteRespuesta(Respuesta respuesta);
+// Forgets recorded messages, questions, queued answers and recorded documents.
 void Limpiar();
 // The answer of the next open/save dialog (an empty path = cancel). With an empty queue a
 // dialog in capture mode is cancelled.

@@ -101,11 +101,12 @@ void Impres::EnviarAlPortapapeles() {
 void Impres::Imprimir() {
     Documento documento(this, QPageLayout::Portrait);
     documento.Margenes(900, 700);
-    documento.Fuente(LetraInforme(10));
     // The report's own last line end ends its last line: it starts no empty line (nor page).
-    QStringList lineas = text1_->toPlainText().split(QLatin1Char('\n'));
-    if (lineas.size() > 1 && lineas.last().isEmpty()) lineas.removeLast();
-    for (const QString& linea : lineas) documento.Linea(linea);
+    QStringList textos = text1_->toPlainText().split(QLatin1Char('\n'));
+    if (textos.size() > 1 && textos.last().isEmpty()) textos.removeLast();
+    QList<std::pair<QString, QFont>> lineas;
+    for (const QString& linea : textos) lineas.append({linea, LetraInforme(10)});
+    documento.Lineas(lineas);
     documento.Fin();
 }
 

@@ -4,11 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 
+#include "shell/etiqueta.h"
 #include "shell/filtros.h"
 #include "shell/moduej.h"
 #include "shell/teclado.h"
@@ -176,6 +178,8 @@ protected:
         QStyledItemDelegate::initStyleOption(opcion, indice);
         opcion->backgroundBrush = rejilla_->ColorFondo(indice.row(), indice.column());
         opcion->displayAlignment = rejilla_->Alineacion(indice.row(), indice.column());
+        opcion->font = rejilla_->FuenteEntera(opcion->font, opcion->text.split(QChar::LineSeparator),
+                                              opcion->rect.width());
     }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -371,6 +375,18 @@ QColor Rejilla::ColorTexto(int fila, int col) const {
 
 void Rejilla::FijarColorTexto(const Rango& rango, const QColor& color) {
     CambiarRango(rango, [&](QTableWidgetItem* celda) { celda->setForeground(color); });
+}
+
+// A cell's text keeps every digit: a line wider than the cell is painted in a smaller font.
+QFont Rejilla::FuenteEntera(const QFont& fuente, const QStringList& lineas, int ancho) const {
+    const int margen = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return ::FuenteEntera(fuente, lineas, ancho - 2 * margen);
+}
+
+QFont Rejilla::FuenteMostrada(int fila, int col) const {
+    static const QRegularExpression saltos(QStringLiteral("\r\n|\r|\n"));
+    return FuenteEntera(FuenteCelda(fila, col), Texto(fila, col).split(saltos),
+                        visualRect(model()->index(fila, col)).width());
 }
 
 bool Rejilla::Negrita(int fila, int col) const { return FuenteCelda(fila, col).bold(); }

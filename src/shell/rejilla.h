@@ -76,6 +76,8 @@ public:
     bool Negrita(int fila, int col) const;
     void FijarNegrita(const Rango& rango, bool negrita);
     double TamanoLetra(int fila, int col) const;  // points
+    // The font a cell's text is painted in: its own, or smaller when a line would not fit.
+    QFont FuenteMostrada(int fila, int col) const;
     void FijarTamanoLetra(const Rango& rango, double puntos);
 
     // The current cell (any cell, fixed ones included, may be made current by the program).
@@ -118,6 +120,7 @@ private:
     template <class Cambio>
     void CambiarRango(const Rango& rango, Cambio cambio);
     QFont FuenteCelda(int fila, int col) const;
+    QFont FuenteEntera(const QFont& fuente, const QStringList& lineas, int ancho) const;
     bool TeclaEnEditor(QWidget* editor, int codigo);
     void SalirDelEditor(QWidget* editor, bool adelante);
     bool Combinada(int fila, int col) const;

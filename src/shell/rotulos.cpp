@@ -4,14 +4,14 @@
 
 QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
                Qt::Alignment alineacion) {
-    auto* l = Colocar(new QLabel(texto, padre), x, y, ancho, alto);
+    auto* l = Colocar(new RotuloEntero(texto, padre), x, y, ancho, alto);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(alineacion);
     return l;
 }
 
 QLabel* Rotulo(const QString& texto, int anchoTwips) {
-    auto* l = new QLabel(texto);
+    auto* l = new RotuloEntero(texto);
     if (anchoTwips) l->setFixedWidth(Pixeles(anchoTwips));
     return l;
 }

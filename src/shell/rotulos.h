@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <string>
 
+#include "shell/etiqueta.h"
 #include "shell/moduej.h"
 
 // Window-building helpers shared by every window: texts from the cores, captions, colours.
@@ -13,8 +14,8 @@ inline QString DeUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 inline std::string AUtf8(const QString& texto) { return texto.toStdString(); }
 
 // The coloured captions and pictures that title and menu windows place on their gradients.
-// T is QLabel or a label class derived from it (such as one that reports clicks).
-template <class T = QLabel>
+// T is a label class derived from RotuloEntero (such as one that reports clicks) or QLabel.
+template <class T = RotuloEntero>
 T* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color,
           Qt::Alignment alineacion = Qt::AlignCenter) {
     auto* l = new T(texto, padre);
@@ -29,13 +30,13 @@ T* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColo
 }
 
 // The same caption placed in twips.
-template <class T = QLabel>
+template <class T = RotuloEntero>
 T* Rotulo(QWidget* padre, const QString& texto, const QFont& fuente, const QColor& color, int x, int y,
           int ancho, int alto, Qt::Alignment alineacion = Qt::AlignCenter) {
     return Colocar(Rotulo<T>(padre, texto, fuente, color, alineacion), x, y, ancho, alto);
 }
 
-// A plain-text caption in the window's own font, placed in twips.
+// A plain-text caption in the window's own font, placed in twips; it shows its whole text.
 QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int ancho, int alto,
                Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
 

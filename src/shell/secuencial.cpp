@@ -176,3 +176,12 @@ bool GuardarAtomico(const std::string& ruta, const std::string& bytes, int* erro
     if (error) *error = causa;
     return false;
 }
+
+std::string MensajeIncompleto(int leidos, int total, const std::string& cosas) {
+    return "El fichero está incompleto: se han leído " + Formato(leidos, "#,##0") + " de " +
+           Formato(total, "#,##0") + " " + cosas + ".";
+}
+
+std::string MensajeIncompleto() {
+    return "El fichero está incompleto: no se ha podido leer cuántos datos contiene.";
+}

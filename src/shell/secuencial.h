@@ -52,3 +52,9 @@ bool LeerFichero(const std::string& ruta, std::string& bytes);
 // Writes a whole file through a temporary file renamed over the old one, so a failed save
 // leaves the previous file intact; `error`, when given, receives the errno of the failure.
 bool GuardarAtomico(const std::string& ruta, const std::string& bytes, int* error = nullptr);
+
+// What a window says of a file that ended before all it announced, the part read being kept:
+// "El fichero está incompleto: se han leído 5 de 12 casos." (`cosas` names what was counted).
+std::string MensajeIncompleto(int leidos, int total, const std::string& cosas);
+// The same for a file whose counts could not be read (missing or out of range).
+std::string MensajeIncompleto();

@@ -9,7 +9,7 @@ struct EntradaDecisiones {
     int Aperturas = 0, Cierres = 0;
 };
 
-enum class CampoDecision { Ninguno, PrecioA, PrecioB };
+enum class CampoDecision { Ninguno, CompraA, CompraB, PrecioA, PrecioB, Publicidad };
 
 // The first check that fails, if any: its message and the box that takes the focus.
 struct Comprobacion {
@@ -19,6 +19,7 @@ struct Comprobacion {
 };
 
 // Stores the decisions of period p in the order of the checks and stops at the first that fails.
+// A value too large for the file's 32-bit fields is refused, never cut down.
 Comprobacion AplicarDecisiones(EstadoSimulacion& e, int p, const EntradaDecisiones& d);
 
 // Internal units of an amount typed in euros (halves to even).

@@ -187,6 +187,15 @@ Aleatorio AleatorioReloj() {
     return [motor] { return std::uniform_real_distribution<double>(0, 1)(*motor); };
 }
 
+Aleatorio AleatorioPeriodo(const EstadoSimulacion& e, int p) {
+    EstadoSimulacion hasta = e;
+    hasta.Periodo = int16_t(p - 1);
+    uint64_t semilla = 14695981039346656037ull ^ uint64_t(p);  // FNV-1a over the file's text
+    for (const char c : TextoSimulacion(hasta)) semilla = (semilla ^ uint8_t(c)) * 1099511628211ull;
+    auto motor = std::make_shared<std::mt19937_64>(semilla);
+    return [motor] { return std::uniform_real_distribution<double>(0, 1)(*motor); };
+}
+
 void EstadoInicial(EstadoSimulacion& e, const Aleatorio& aleatorio) {
     e.IndiceReal[0] = e.IndiceEstimado[0] = 100;
     e.D(MiEmpresa, PrecioA, 0) = 200000;

@@ -10,6 +10,10 @@
 using Aleatorio = std::function<double()>;
 // A generator seeded from the clock.
 Aleatorio AleatorioReloj();
+// The generator of period p's index, seeded from what the file holds up to period p − 1 (the
+// competitors' price factor drawn at the start among it) and p: leaving the decisions window and
+// opening it again draws the same index and forecast.
+Aleatorio AleatorioPeriodo(const EstadoSimulacion& e, int p);
 
 // Base purchase costs per unit, internal units.
 constexpr double CosteBaseA = 120000;

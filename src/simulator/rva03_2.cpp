@@ -11,6 +11,7 @@
 #include "shell/campo_digitos.h"
 #include "shell/dialogos.h"
 #include "shell/formato.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/regional.h"
@@ -58,9 +59,8 @@ double ValorCaja(const QLineEdit* caja) { return ValorNumerico(AUtf8(caja->text(
 }  // namespace
 
 RVA03_2* RVA03_2::Abrir(QWidget* padre) {
-    const Aleatorio azar = NuevoAleatorio();
     EstadoSimulacion e;
-    EstadoInicial(e, azar);
+    EstadoInicial(e, NuevoAleatorio());
     RVA03_1* inicio = InicioSimulador();
     if (inicio && inicio->OpcionNueva()->isChecked()) {
         inicio->OpcionContinuar()->setChecked(true);
@@ -71,7 +71,7 @@ RVA03_2* RVA03_2::Abrir(QWidget* padre) {
         return nullptr;
     }
     ++e.Periodo;
-    NuevoIndice(e, e.Periodo, azar);
+    NuevoIndice(e, e.Periodo, AleatorioIndice(e, e.Periodo));
     auto* w = new RVA03_2(e);
     FijarVentanaSimulador(w);
     w->show();
@@ -114,7 +114,11 @@ void RVA03_2::Construir() {
     salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 6000, 6480, 1800, 480);
     connect(continuar_, &QPushButton::clicked, this, &RVA03_2::Continuar);
     connect(ayuda_, &QPushButton::clicked, this, [this] { AyudaSimulador(this); });
+    // "Sí" to keeping typed decisions accepts them as "CONTINUAR" does, which leaves for the results.
+    guarda_ = new GuardaCambios(
+        this, [this] { return Tecleado(); }, [this] { return Continuar(); });
     connect(salir_, &QPushButton::clicked, this, [this] {
+        if (!guarda_->PuedeSeguir() || !isVisible()) return;
         MostrarInicioSimulador();
         close();
     });
@@ -261,7 +265,15 @@ void RVA03_2::CambioCierres(int valor) {
     label12_[2]->setText(QString::number(ud2_->Valor()));
 }
 
-void RVA03_2::Continuar() {
+// The decisions as typed, with the forecast option.
+std::string RVA03_2::Tecleado() const {
+    QStringList textos{si_->isChecked() ? QStringLiteral("S") : QStringLiteral("N"),
+                       QString::number(ud1_->Valor()), QString::number(ud2_->Valor()), text3_->text()};
+    for (int j = 0; j < 2; ++j) textos << text1_[j]->text() << text2_[j]->text();
+    return AUtf8(textos.join(QLatin1Char('\n')));
+}
+
+bool RVA03_2::Continuar() {
     EntradaDecisiones d;
     d.CompraA = ValorCaja(text1_[0]);
     d.CompraB = ValorCaja(text1_[1]);
@@ -273,10 +285,13 @@ void RVA03_2::Continuar() {
     const Comprobacion c = AplicarDecisiones(e_, P(), d);
     if (!c.Valida()) {
         MostrarMensaje(this, DeUtf8(c.Mensaje));
-        if (c.Foco != CampoDecision::Ninguno) text2_[c.Foco == CampoDecision::PrecioA ? 0 : 1]->setFocus();
-        return;
+        QLineEdit* const cajas[] = {nullptr, text1_[0], text1_[1], text2_[0], text2_[1], text3_};
+        if (QLineEdit* caja = cajas[int(c.Foco)]) caja->setFocus();
+        return false;
     }
-    if (!GuardarParaContinuar(this, e_)) return;
-    if (!RVA03_3::Abrir(this)) return;
+    if (!GuardarParaContinuar(this, e_)) return false;
+    if (!RVA03_3::Abrir(this)) return false;
+    guarda_->Guardado();
     close();
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "simulator/estado_simulacion.h"
 
+class GuardaCambios;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -51,7 +52,8 @@ private:
     void ComprarPrevision();
     void CambioCompras();
     void CambioCierres(int valor);
-    void Continuar();
+    bool Continuar();
+    std::string Tecleado() const;
     int P() const { return e_.Periodo; }
 
     EstadoSimulacion e_;
@@ -67,4 +69,5 @@ private:
     QLineEdit* text3_;
     QLabel* label13_;
     QPushButton *continuar_, *ayuda_, *salir_;
+    GuardaCambios* guarda_;
 };

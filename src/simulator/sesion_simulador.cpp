@@ -21,6 +21,10 @@ Aleatorio NuevoAleatorio() { return aleatorio ? aleatorio : AleatorioReloj(); }
 
 void FijarAleatorio(Aleatorio a) { aleatorio = std::move(a); }
 
+Aleatorio AleatorioIndice(const EstadoSimulacion& e, int p) {
+    return aleatorio ? aleatorio : AleatorioPeriodo(e, p);
+}
+
 bool CargarParaContinuar(QWidget* padre, EstadoSimulacion& e) {
     const Lectura l = CargarSimulacion(AUtf8(RutaSimulacion()), e);
     if (l == Lectura::Correcta) return true;

@@ -17,6 +17,8 @@ void FijarRutaSimulacion(const QString& ruta);
 // the sequence instead).
 Aleatorio NuevoAleatorio();
 void FijarAleatorio(Aleatorio aleatorio);
+// The generator of period p's index: AleatorioPeriodo, or the tests' fixed sequence.
+Aleatorio AleatorioIndice(const EstadoSimulacion& e, int p);
 
 // Reads the file; when it cannot be continued shows why over `padre` and returns false.
 bool CargarParaContinuar(QWidget* padre, EstadoSimulacion& e);

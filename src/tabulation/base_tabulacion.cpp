@@ -56,6 +56,7 @@ bool LeerResto(LectorSecuencial& l, LecturaTabulacion& r) {
             if (!l.LeerTexto(b.Respuesta(k, q))) return true;
     size_t c = 0;
     for (std::string linea; c < b.Casos.size() && l.LeerLinea(linea); ++c) b.Casos[c] = Utf8ACp1252(linea);
+    r.CasosLeidos = int(c);
     r.Completa = c == b.Casos.size();
     return true;
 }
@@ -78,6 +79,11 @@ LecturaTabulacion LeerTabulacion(const std::string& bytes) {
     b.Casos.assign(size_t(b.NumCasos), std::string());
     if (!LeerResto(l, r)) r.Base = BaseTabulacion();
     return r;
+}
+
+std::string AvisoLectura(const LecturaTabulacion& l) {
+    if (l.Completa || !l.Error.empty()) return std::string();
+    return MensajeIncompleto(l.CasosLeidos, l.Base.NumCasos, "casos");
 }
 
 std::string EscribirTabulacion(const BaseTabulacion& b) {

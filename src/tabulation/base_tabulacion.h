@@ -37,8 +37,11 @@ struct LecturaTabulacion {
     BaseTabulacion Base;
     std::string Error;
     bool Completa = false;
+    int CasosLeidos = 0;
 };
 LecturaTabulacion LeerTabulacion(const std::string& bytes);
+// The message for a file that ended before its last case (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaTabulacion& l);
 
 // The ".tab" file: Windows-1252, CR LF lines, case lines exactly NumVariables wide.
 std::string EscribirTabulacion(const BaseTabulacion& base);

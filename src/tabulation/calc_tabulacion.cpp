@@ -36,6 +36,7 @@ int CalcTabulacion(const Argumentos& argumentos, std::ostream& out, std::ostream
         Mensaje(tabla.Texto(), l.Error);
         return SalidaMensaje;
     }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(out, aviso);
     const BaseTabulacion& base = l.Base;
     const int f = Variable(fila, base), c = Variable(columna, base);
     if (const std::string m = ComprobarTabulacion(base, f, c); !m.empty()) {

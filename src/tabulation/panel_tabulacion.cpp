@@ -179,10 +179,13 @@ void PanelTabulacion::VolverALasListas() {
 }
 
 void PanelTabulacion::CambiarFilaColumna() {
+    const bool teniaFoco = cambiar_->hasFocus();
     listas_[0]->setCurrentRow(variableColumna_ - 1);
     listas_[1]->setCurrentRow(variableFila_ - 1);
     VolverALasListas();
     Tabular();
+    // Hiding the button for a moment sent the focus on; it comes back, so Space swaps again.
+    if (teniaFoco && cambiar_->isVisible()) cambiar_->setFocus();
 }
 
 void PanelTabulacion::ImprimirTabla() {

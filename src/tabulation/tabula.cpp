@@ -15,6 +15,7 @@
 #include "shell/cp1252.h"
 #include "shell/dialogos.h"
 #include "shell/filtros.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
@@ -74,6 +75,8 @@ TABULA::TABULA()
     FormatearRejilla();
     MostrarPregunta();
     TeclasVentana(this, nullptr, salir_);
+    guarda_ = new GuardaCambios(
+        this, [this] { return EscribirTabulacion(Base()); }, [this] { return Guardar(); });
     setFixedSize(Pixeles(AnchoCliente), Pixeles(AltoCliente));
     CentrarFormulario(this);
 }
@@ -348,6 +351,7 @@ bool TABULA::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TABULA::Nueva() {
+    if (!guarda_->PuedeSeguir()) return;
     panel_->LimpiarTabla();
     vsFlexGrid1_->Limpiar();
     hScroll1_->setValue(0);
@@ -358,17 +362,22 @@ void TABULA::Nueva() {
     FormatearRejilla();
     panel_->Reiniciar();
     CambioPestana(tabStrip1_->currentIndex());
+    guarda_->Guardado();
 }
 
 void TABULA::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, DeUtf8(FiltroTabulacion));
     if (ruta.isEmpty()) return;
     std::string bytes;
     if (!LeerFichero(AUtf8(ruta), bytes)) return;
     const LecturaTabulacion l = LeerTabulacion(bytes);
     if (!l.Error.empty()) return MostrarMensaje(this, DeUtf8(l.Error));
-    RelojDeArena reloj;
-    Cargar(l.Base);
+    {
+        RelojDeArena reloj;
+        Cargar(l.Base);
+    }
+    if (const std::string aviso = AvisoLectura(l); !aviso.empty()) MostrarMensaje(this, DeUtf8(aviso));
 }
 
 // Puts a database read from a file into the window: counts, texts and the answer cells.
@@ -389,17 +398,20 @@ void TABULA::Cargar(const BaseTabulacion& leida) {
     MostrarPregunta();
     panel_->Reiniciar();
     CambioPestana(tabStrip1_->currentIndex());
+    guarda_->Guardado();
 }
 
-void TABULA::Guardar() {
+bool TABULA::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroTabulacion));
-    if (ruta.isEmpty()) return;
+    if (ruta.isEmpty()) return false;
     std::string bytes;
     {
         RelojDeArena reloj;
         bytes = EscribirTabulacion(Base());
     }
-    GuardarFichero(this, ruta, bytes);
+    if (!GuardarFichero(this, ruta, bytes)) return false;
+    guarda_->Guardado();
+    return true;
 }
 
 void TABULA::closeEvent(QCloseEvent* evento) {

@@ -4,6 +4,7 @@
 
 #include "tabulation/base_tabulacion.h"
 
+class GuardaCambios;
 class PanelTabulacion;
 class QGroupBox;
 class QLabel;
@@ -72,7 +73,7 @@ private:
     void Nueva();
     void Abrir();
     void Cargar(const BaseTabulacion& leida);
-    void Guardar();
+    bool Guardar();
 
     BaseTabulacion base_;  // questionnaire and counts; the answers live in the data grid
     int preguntaActual_ = 1;
@@ -89,6 +90,7 @@ private:
     Spin* upDown1_;
     PanelTabulacion* panel_;
     QPushButton *nueva_, *abrir_, *guardar_, *ayuda_, *salir_;
+    GuardaCambios* guarda_;
 };
 
 // Menu entry "TABULACIÓN DE DATOS": shows the window (the open one if there is one).

@@ -31,7 +31,9 @@ int CalcTransporte(const Argumentos& argumentos, std::ostream& out, std::ostream
     } else {
         std::string bytes;
         if (!AbrirFichero(args[0], bytes, err)) return SalidaError;
-        habilitado = CargarTransporte(p, LeerTransporte(bytes));
+        const LecturaTransporte l = LeerTransporte(bytes);
+        if (const std::string aviso = AvisoLectura(l); !aviso.empty()) Mensaje(tabla.Texto(), aviso);
+        habilitado = CargarTransporte(p, l);
     }
     const int m = p.NumOrigenes(), n = p.NumDestinos();
     std::vector<std::string> etiquetas;

@@ -5,6 +5,7 @@
 
 #include "shell/formato.h"
 #include "shell/redondeo.h"
+#include "shell/secuencial.h"
 #include "shell/valor_numerico.h"
 
 std::string MensajeBalance(long totalDemanda, long totalOferta) {
@@ -101,6 +102,14 @@ LecturaTransporte LeerTransporte(const std::string& bytes) {
     r.TotalLeido = true;
     r.Completa = LeerSerie(l, celdas, r.Envio) && LeerSerie(l, celdas, r.Coste);
     return r;
+}
+
+std::string AvisoLectura(const LecturaTransporte& l) {
+    if (l.Completa) return std::string();
+    if (!l.NumOrigenes || !l.NumDestinos) return MensajeIncompleto();
+    const int celdas = l.NumOrigenes * l.NumDestinos;
+    const size_t leidos = l.Oferta.size() + l.Demanda.size() + l.TotalLeido + l.Envio.size() + l.Coste.size();
+    return MensajeIncompleto(int(leidos), l.NumOrigenes + l.NumDestinos + 1 + 2 * celdas, "valores");
 }
 
 std::string EscribirTransporte(const ProblemaTransporte& p, long totalOferta) {

@@ -49,6 +49,8 @@ struct LecturaTransporte {
 // One value a line; an empty line is an unset value. Reading stops at the first malformed line,
 // at a count out of range or at the end of the bytes.
 LecturaTransporte LeerTransporte(const std::string& bytes);
+// The message for a file that ended before its last value (the "incompleto" message), or "".
+std::string AvisoLectura(const LecturaTransporte& l);
 
 // What "&Abrir" leaves in the problem; true when the readiness check enabled "CONTINUAR".
 bool CargarTransporte(ProblemaTransporte& p, const LecturaTransporte& l);

@@ -9,6 +9,7 @@
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
 #include "shell/formato.h"
+#include "shell/guarda_cambios.h"
 #include "shell/inamovible.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"
@@ -73,6 +74,8 @@ TRANSP2::TRANSP2(bool demostracion)
         continuar_->setEnabled(false);
     }
     TeclasVentana(this, nullptr, salir_);
+    guarda_ = new GuardaCambios(
+        this, [this] { return Tecleado(); }, [this] { return Guardar(); });
     setFixedSize(Pixeles(9600), Pixeles(6870));
     CentrarFormulario(this);
 }
@@ -320,6 +323,7 @@ void TRANSP2::Continuar() {
 }
 
 void TRANSP2::Nuevo() {
+    if (!guarda_->PuedeSeguir()) return;
     modoDemostracion_ = false;
     BloquearCajas(false);
     continuar_->setEnabled(false);
@@ -332,9 +336,11 @@ void TRANSP2::Nuevo() {
     BorrarSolucion();
     Linea(MensajeNuevoCaso, 8);
     text2_[0]->setFocus();
+    guarda_->Guardado();
 }
 
 void TRANSP2::Abrir() {
+    if (!guarda_->PuedeSeguir()) return;
     const QString ruta = PedirFicheroAbrir(this, DeUtf8(FiltroTransporte));
     if (ruta.isEmpty()) return;
     Nuevo();
@@ -358,17 +364,31 @@ void TRANSP2::Abrir() {
     }
     for (size_t k = 0; k < l.Coste.size(); ++k)
         text1_[5 * (int(k) / n) + int(k) % n]->setText(texto(l.Coste[k]));
-    if (!l.Completa) return;
+    guarda_->Guardado();
+    if (!l.Completa) return MostrarMensaje(this, DeUtf8(AvisoLectura(l)));
     Linea(MensajePulse, 16);
 }
 
-void TRANSP2::Guardar() {
+bool TRANSP2::Guardar() {
     const QString ruta = PedirFicheroGuardar(this, DeUtf8(FiltroTransporte));
-    if (ruta.isEmpty()) return;
-    GuardarFichero(this, ruta, EscribirTransporte(problema_, totalOferta_));
+    if (ruta.isEmpty() || !GuardarFichero(this, ruta, EscribirTransporte(problema_, totalOferta_)))
+        return false;
+    guarda_->Guardado();
+    return true;
+}
+
+// The counts and boxes the student types; the demonstration holds nothing of theirs.
+std::string TRANSP2::Tecleado() const {
+    if (modoDemostracion_) return std::string();
+    QStringList textos{QString::number(ud_[0]->Valor()), QString::number(ud_[1]->Valor())};
+    for (const CampoTransporte* c : text1_) textos << c->text();
+    for (const CampoTransporte* c : text2_) textos << c->text();
+    for (const CampoTransporte* c : text3_) textos << c->text();
+    return AUtf8(textos.join(QLatin1Char('\n')));
 }
 
 void TRANSP2::Salir() {
+    if (!guarda_->PuedeSeguir()) return;
     MostrarTituloTransporte();
     close();
 }

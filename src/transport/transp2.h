@@ -6,6 +6,7 @@
 #include "shell/tabla_texto.h"
 #include "transport/problema_transporte.h"
 
+class GuardaCambios;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -66,7 +67,8 @@ private:
     void Continuar();
     void Nuevo();
     void Abrir();
-    void Guardar();
+    bool Guardar();
+    std::string Tecleado() const;
     void Salir();
     void CargarDemostracion();
     void BloquearCajas(bool bloqueadas);
@@ -88,4 +90,5 @@ private:
     QLabel* label2_[2];
     QLabel *label9_, *label10_, *label11_;
     QPushButton *continuar_, *ayuda_, *imprimir_, *salir_, *nuevo_, *abrir_, *guardar_;
+    GuardaCambios* guarda_;
 };

@@ -224,6 +224,14 @@ private slots:
         QCOMPARE(frmDocument::UltimaOpcion(), 6);
         menu->close();
     }
+
+    // Twelve-digit prices and costs: the result box and every table cell show whole.
+    void numerosGrandesSeVenEnteros() {
+        QPointer<PUNTOMUE> w = AbrirVentana();
+        QVERIFY(w);
+        Calcular(w, QStringLiteral("999999999999"), QStringLiteral("1"), QStringLiteral("999999999999"));
+        QCOMPARE(TextosCortados(w), QStringList());
+    }
 };
 
 QTEST_MAIN(TestPuntomue)

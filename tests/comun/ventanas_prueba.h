@@ -3,14 +3,19 @@
 // and clearing away the windows a test leaves behind.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "shell/dialogos.h"
+#include "shell/etiqueta.h"
+#include "shell/rejilla.h"
 
 // The first visible top-level window of type T, or null.
 template <class T>
@@ -113,4 +118,36 @@ inline QModelIndex CeldaPintada(QWidget& rejilla, QPoint punto) {
     QWidget* hijo = rejilla.childAt(punto);
     auto* vista = hijo ? qobject_cast<QAbstractItemView*>(hijo->parentWidget()) : nullptr;
     return vista ? vista->indexAt(hijo->mapFrom(&rejilla, punto)) : QModelIndex();
+}
+
+// The texts that a window shows cut: labels and grid cells with a line (or, when the label wraps,
+// a word) wider than their room in the font they are painted in. Empty when every number is whole.
+inline QStringList TextosCortados(QWidget* ventana) {
+    QStringList cortados;
+    const auto corta = [](const QFont& fuente, const QStringList& piezas, int ancho) {
+        const QFontMetricsF medida(fuente);
+        for (const QString& pieza : piezas)
+            if (medida.horizontalAdvance(pieza) > ancho) return true;
+        return false;
+    };
+    static const QRegularExpression lineas(QStringLiteral("[\r\n\u2028]+")), blancos(QStringLiteral("\\s+"));
+    for (QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(ventana) || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+        auto* entero = qobject_cast<RotuloEntero*>(l);
+        const QStringList piezas = l->text().split(l->wordWrap() ? blancos : lineas, Qt::SkipEmptyParts);
+        if (corta(entero ? entero->FuenteMostrada() : l->font(), piezas, l->contentsRect().width()))
+            cortados << l->text();
+    }
+    for (Rejilla* g : ventana->findChildren<Rejilla*>()) {
+        if (!g->isVisibleTo(ventana)) continue;
+        for (int f = 0; f < g->Filas(); ++f)
+            for (int c = 0; c < g->Columnas(); ++c) {
+                const QString texto = g->Texto(f, c);
+                const int ancho = g->visualRect(g->model()->index(f, c)).width() - 6;
+                if (!texto.isEmpty() && g->AnchoColumna(c) > 0 && g->AltoFila(f) > 0 &&
+                    corta(g->FuenteMostrada(f, c), texto.split(lineas, Qt::SkipEmptyParts), ancho))
+                    cortados << texto;
+            }
+    }
+    return cortados;
 }

@@ -316,17 +316,23 @@ private slots:
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("x");
+        QTest::addColumn<QString>("mensaje");
         QTest::newRow("truncado") << QByteArray(" 0 \r\n 3 \r\n1             10\r\n2") << 3
-                                  << QStringList{"1", "8", ""};
+                                  << QStringList{"1", "8", ""}
+                                  << QStringLiteral(
+                                         "El fichero está incompleto: se han leído 1 de 3 observaciones.");
         QTest::newRow("cuenta mayor de 100")
-            << QByteArray(" 0 \r\n 101 \r\n1 2\r\n") << 2 << QStringList{"7", "8"};
+            << QByteArray(" 0 \r\n 101 \r\n1 2\r\n") << 2 << QStringList{"7", "8"}
+            << QStringLiteral("El fichero está incompleto: no se ha podido leer cuántos datos contiene.");
         QTest::newRow("número mal formado")
-            << QByteArray(" 0 \r\n 2 \r\n1             1x\r\n") << 2 << QStringList{"7", "8"};
+            << QByteArray(" 0 \r\n 2 \r\n1             1x\r\n") << 2 << QStringList{"7", "8"}
+            << QStringLiteral("El fichero está incompleto: se han leído 0 de 2 observaciones.");
     }
     void ficherosDefectuososSeLeenHastaDondeSePuede() {
         QFETCH(QByteArray, contenido);
         QFETCH(int, n);
         QFETCH(QStringList, x);
+        QFETCH(QString, mensaje);
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("malo.dda"));
         GuardarAtomico(ruta.toStdString(), contenido.toStdString());
@@ -336,7 +342,7 @@ private slots:
         QTest::mouseClick(w->BotonAbrir(), Qt::LeftButton);
         QCOMPARE(w->NumObservaciones(), n);
         QCOMPARE(Columna(w, 1), x);
-        QVERIFY(Dialogos::Mensajes().isEmpty());
+        QCOMPARE(Dialogos::Mensajes(), QStringList{mensaje});
         QVERIFY(w->Picture1()->Trazos().empty());  // cleared, and not drawn again
     }
 

@@ -249,6 +249,22 @@ private slots:
         QCOMPARE(t->UD1()->Valor(), 2);
         QCOMPARE(t->Cuenta()->text(), QStringLiteral("2"));
     }
+
+    // A plan in the hundreds of thousands of millions shows every digit in its cells and totals.
+    void resultadosGrandesSeVenEnteros() {
+        MEDPLAN2* w = abrirTrabajo(2);
+        QVERIFY(w);
+        w->Text1()->setText(QStringLiteral("322527436900"));
+        const char* filas[2][4] = {{"1000", "1000", "", "322527436"}, {"1", "1000", "", ""}};
+        for (int k = 0; k < 2; ++k) {
+            QLineEdit* cajas[] = {w->Text2(k), w->Text3(k), w->Text4(k), w->Text5(k)};
+            for (int c = 0; c < 4; ++c) cajas[c]->setText(QString::fromLatin1(filas[k][c]));
+        }
+        QTest::mouseClick(w->BotonProcesar(), Qt::LeftButton);
+        QVERIFY(w->Label12()->text().contains(QStringLiteral("322.527.436.000")));
+        QVERIFY(w->Label13()->text().contains(QStringLiteral("322.527.436.000")));
+        QCOMPARE(TextosCortados(w), QStringList());
+    }
 };
 
 QTEST_MAIN(TestMedplan)

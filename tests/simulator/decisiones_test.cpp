@@ -64,3 +64,39 @@ TEST(Decisiones, TextosDelCosteDeCompra) {
         EXPECT_STREQ(t.B, c.B) << c.Total;
     }
 }
+
+// A value too large for the file's 32-bit fields is refused, naming the largest allowed, and the
+// box that holds it takes the focus; the largest allowed itself is stored as typed.
+TEST(Decisiones, ValoresDemasiadoGrandes) {
+    const char* const compra = "¡Compra excesiva! El máximo es 2.147.483.647 unidades.";
+    const char* const precio = "¡Precio excesivo! El máximo es 12.884.901 €.";
+    const char* const publicidad = "¡Inversión en publicidad excesiva! El máximo es 12.884.901 €.";
+    struct Caso {
+        const char* Nombre;
+        EntradaDecisiones Entrada;
+        const char* Mensaje;
+        CampoDecision Foco;
+    } casos[] = {
+        {"los máximos",
+         {2147483647, 2147483647, 12884901, 12884901, 12884901, 1, 0},
+         nullptr,
+         CampoDecision::Ninguno},
+        {"compra A", {99999999999, 10, 1200, 900, 0, 1, 0}, compra, CampoDecision::CompraA},
+        {"compra B", {10, 2147483648, 1200, 900, 0, 1, 0}, compra, CampoDecision::CompraB},
+        {"precio A", {10, 10, 99999999999, 900, 0, 1, 0}, precio, CampoDecision::PrecioA},
+        {"precio B", {10, 10, 1200, 12884902, 0, 1, 0}, precio, CampoDecision::PrecioB},
+        {"publicidad", {10, 10, 1200, 900, 12884902, 1, 0}, publicidad, CampoDecision::Publicidad},
+    };
+    for (const Caso& c : casos) {
+        EstadoSimulacion e;
+        const Comprobacion r = AplicarDecisiones(e, 1, c.Entrada);
+        EXPECT_EQ(std::string(r.Mensaje ? r.Mensaje : ""), std::string(c.Mensaje ? c.Mensaje : ""))
+            << c.Nombre;
+        EXPECT_EQ(r.Foco, c.Foco) << c.Nombre;
+        if (r.Valida()) {
+            EXPECT_EQ(e.D(MiEmpresa, CompraA, 1), 2147483647);
+            EXPECT_EQ(e.D(MiEmpresa, PrecioB, 1), UnidadesInternas(12884901));
+            EXPECT_EQ(e.D(MiEmpresa, Publicidad, 1), 2147483500);
+        }
+    }
+}

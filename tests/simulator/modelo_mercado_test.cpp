@@ -326,3 +326,22 @@ TEST(ModeloMercado, ValoresExtremosDeUnFicheroNoDesbordan) {
     EXPECT_EQ(e.D(Omega, PrecioB, 2), 190000);
     EXPECT_EQ(e.D(Omega, CompraA, 2), 2147483647);
 }
+
+// The index generator of a period depends only on what the file holds before it and on the
+// period: reopening the decisions window draws the same index, another simulation another one.
+TEST(ModeloMercado, IndiceDeCadaPeriodoSeSorteaUnaVez) {
+    EstadoSimulacion e;
+    EstadoInicial(e, Secuencia({0.25}));
+    const auto primeros = [](const EstadoSimulacion& estado, int p) {
+        const Aleatorio a = AleatorioPeriodo(estado, p);
+        return std::vector<double>{a(), a()};
+    };
+    const std::vector<double> antes = primeros(e, 1);
+    EstadoSimulacion conDecisiones = e;
+    conDecisiones.D(MiEmpresa, CompraA, 1) = 500;  // typed in the period itself: no effect
+    EXPECT_EQ(primeros(conDecisiones, 1), antes);
+    EXPECT_NE(primeros(e, 2), antes);
+    EstadoSimulacion otra;
+    EstadoInicial(otra, Secuencia({0.75}));
+    EXPECT_NE(primeros(otra, 1), antes);
+}

@@ -81,17 +81,21 @@ private:
         return int(f.readAll().count("\r\n"));
     }
 
+    // Every opening of the decisions window draws the price factor 0.5 (competitors at the user's
+    // prices) and an index that stays at 100.
+    static Aleatorio AleatorioFijo() {
+        auto i = std::make_shared<int>(0);
+        return [i] {
+            const double r[] = {0.5, 0.3, 0.5};
+            return r[(*i)++ % 3];
+        };
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(carpeta_.isValid());
         FijarRutaSimulacion(Ruta());
-        // Every opening of the decisions window draws the price factor 0.5 (competitors at the
-        // user's prices) and an index that stays at 100.
-        auto i = std::make_shared<int>(0);
-        FijarAleatorio([i] {
-            const double r[] = {0.5, 0.3, 0.5};
-            return r[(*i)++ % 3];
-        });
+        FijarAleatorio(AleatorioFijo());
     }
     void init() { CapturarDialogos(); }
     void cleanup() { CerrarVentanas(); }
@@ -255,6 +259,7 @@ private slots:
             {"", "900", 1, "¡Precio del ordenador A excesivamente bajo!", d->Text2(0)},
             {"720", "539", 1, "¡Precio del ordenador B excesivamente bajo!", d->Text2(1)},
             {"720", "540", 0, "¡Tiene que abrir al menos una sucursal!", nullptr},
+            {"1200", "99999999999", 1, "¡Precio excesivo! El máximo es 12.884.901 €.", d->Text2(1)},
         };
         for (const Caso& c : casos) {
             Dialogos::Limpiar();
@@ -267,6 +272,15 @@ private slots:
             if (c.Foco) QCOMPARE(QApplication::focusWidget(), c.Foco);
             QVERIFY(d->isVisible());
         }
+        // A purchase beyond the file's 32 bits is refused, never cut down, and its box keeps the focus.
+        Dialogos::Limpiar();
+        d->Text1(1)->setText(QStringLiteral("99999999999"));
+        QTest::mouseClick(d->BotonContinuar(), Qt::LeftButton);
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList{QStringLiteral("¡Compra excesiva! El máximo es 2.147.483.647 unidades.")});
+        QCOMPARE(QApplication::focusWidget(), d->Text1(1));
+        QVERIFY(d->isVisible());
+        d->Text1(1)->setText(QStringLiteral("1"));
         // Closing is limited by the points of sale there are (none in period 1).
         QTest::mouseClick(d->UD2()->BotonArriba(), Qt::LeftButton);
         QCOMPARE(d->UD2()->Valor(), 0);
@@ -375,6 +389,34 @@ private slots:
         QVERIFY(inicio->isVisible());
     }
 
+    // Leaving the decisions window and coming back shows the same quarter's index and forecast.
+    void elIndiceDelTrimestreSeSorteaUnaVez() {
+        QFile::remove(Ruta());
+        QVERIFY(QFile::copy(QStringLiteral(TALVERA_DATOS_TEST "/simulador-periodo1.DAT"), Ruta()));
+        QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
+        FijarAleatorio({});
+        // Continuing shows the last results; "Nuevas decisiones" opens the next quarter.
+        const auto siguientes = [this] {
+            RVA03_1* inicio = Inicio(false);
+            if (inicio) QTest::mouseClick(inicio->BotonContinuar(), Qt::LeftButton);
+            RVA03_3* r = Activa<RVA03_3>();
+            if (r) QTest::mouseClick(r->BotonNuevasDecisiones(), Qt::LeftButton);
+            return Activa<RVA03_2>();
+        };
+        RVA03_2* d = siguientes();
+        QVERIFY(d);
+        QCOMPARE(d->Estado().Periodo, 2);
+        const double real = d->Estado().IndiceReal[2], estimado = d->Estado().IndiceEstimado[2];
+        QTest::mouseClick(d->BotonSalir(), Qt::LeftButton);
+        QTRY_VERIFY(!Visible<RVA03_2>());
+        d = siguientes();
+        FijarAleatorio(AleatorioFijo());
+        QVERIFY(d);
+        QCOMPARE(d->Estado().IndiceReal[2], real);
+        QCOMPARE(d->Estado().IndiceEstimado[2], estimado);
+        QVERIFY(real != 100);
+    }
+
     void continuarSinFicheroOConFicheroDanado() {
         const QByteArray danados[] = {QByteArray(), "1\r\n100\r\n", "25\r\n", "abc\r\n"};
         for (const QByteArray& contenido : danados) {
@@ -397,6 +439,20 @@ private slots:
             inicio->close();
             QTest::qWait(1);
         }
+    }
+
+    // The largest decisions the file holds give results of hundreds of thousands of millions,
+    // losses among them: every one shows whole, its sign included.
+    void resultadosGrandesSeVenEnteros() {
+        QFile::remove(Ruta());
+        RVA03_2* d = Decisiones();
+        QVERIFY(d);
+        Decidir(d, QStringLiteral("2147483647"), QStringLiteral("2147483647"), QStringLiteral("12884901"),
+                QStringLiteral("12884901"), 1, QStringLiteral("12884901"));
+        QCOMPARE(Dialogos::Mensajes(), QStringList());
+        RVA03_3* r = Activa<RVA03_3>();
+        QVERIFY(r);
+        QCOMPARE(TextosCortados(r), QStringList());
     }
 };
 

@@ -211,6 +211,14 @@ private slots:
         QCOMPARE(w->EtiquetaNumCasos()->text(), QStringLiteral("5"));
         QCOMPARE(w->Base().Casos[3], std::string("132"));
 
+        // A file cut after its third case opens with those three, and says so.
+        Dialogos::Limpiar();
+        Abrir(w, Datos + QStringLiteral("/tabulacion-cortada.tab"));
+        QCOMPARE(Dialogos::Mensajes(),
+                 QStringList{QStringLiteral("El fichero está incompleto: se han leído 3 de 5 casos.")});
+        QCOMPARE(w->Base().Casos[2], std::string("  1"));
+        QCOMPARE(w->Base().Casos[3], std::string("   "));
+
         // "&Nueva" empties everything.
         QTest::mouseClick(w->BotonNueva(), Qt::LeftButton);
         QCOMPARE(w->EtiquetaNumVariables()->text(), QStringLiteral("0"));
@@ -428,6 +436,12 @@ private slots:
         QCOMPARE(p->EtiquetaColumna()->text(), QStringLiteral("Variable columna: Fuma"));
         QCOMPARE(Fila(p->Grid2(), 5).mid(0, 2), (QStringList{"          TOTAL", "2"}));
         QVERIFY(irA(p->BotonCambiar()));
+        tecla(Qt::Key_Space);
+        QCOMPARE(p->EtiquetaFila()->text(), QStringLiteral("Variable fila: Fuma"));
+        // The button keeps the focus: Space swaps back and forth, and never reaches "&Nueva".
+        QCOMPARE(QApplication::focusWidget(), p->BotonCambiar());
+        tecla(Qt::Key_Space);
+        QCOMPARE(p->EtiquetaFila()->text(), QStringLiteral("Variable fila: Sexo"));
         tecla(Qt::Key_Space);
         QCOMPARE(p->EtiquetaFila()->text(), QStringLiteral("Variable fila: Fuma"));
         QVERIFY(irA(p->BotonImprimir()));

@@ -290,6 +290,22 @@ private slots:
         QCOMPARE(w->Label11()->text(), QStringLiteral("490"));  // 50×6 + 10×3 + 20×3 + 20×5
         QCOMPARE(w->Label4(0)->text(), QStringLiteral("50"));
     }
+
+    // Supplies, demands and costs of nine digits: shipments and the total cost show whole.
+    void numerosGrandesSeVenEnteros() {
+        TRANSP2* w = abrirTrabajo(1);
+        QVERIFY(w);
+        for (Spin* s : {w->UD1(), w->UD1(), w->UD2(), w->UD2(), w->UD2()})
+            QTest::mouseClick(s->BotonAbajo(), Qt::LeftButton);
+        const QString grande = QStringLiteral("999999999");
+        for (QLineEdit* c : {w->Text2(0), w->Text2(1), w->Text3(0), w->Text3(1), w->Text1(0), w->Text1(1),
+                             w->Text1(5), w->Text1(6)})
+            c->setText(grande);
+        for (int paso = 0; paso < 10 && w->BotonContinuar()->isEnabled(); ++paso)
+            QTest::mouseClick(w->BotonContinuar(), Qt::LeftButton);
+        QVERIFY(!w->Label11()->text().isEmpty());
+        QCOMPARE(TextosCortados(w), QStringList());
+    }
 };
 
 QTEST_MAIN(TestTransp)
