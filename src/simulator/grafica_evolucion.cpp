@@ -26,8 +26,10 @@ std::vector<SerieEvolucion> DeEmpresa(
     const EstadoSimulacion& e, int c,
     std::initializer_list<std::pair<const char*, double CifrasPeriodo::*>> cifras) {
     std::vector<SerieEvolucion> series;
-    for (const auto& [nombre, cifra] : cifras)
-        series.push_back({nombre, Valores(e, [&](int k) { return Cifras(e, c, k).*cifra; })});
+    for (const auto& par : cifras) {
+        const auto cifra = par.second;
+        series.push_back({par.first, Valores(e, [&](int k) { return Cifras(e, c, k).*cifra; })});
+    }
     return series;
 }
 
