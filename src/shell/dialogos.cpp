@@ -236,13 +236,15 @@ void Documento::Linea(const QString& texto) {
 }
 
 void Documento::Lineas(const QList<std::pair<QString, QFont>>& lineas) {
+    const auto escalada = [](QFont f, double escala) {
+        f.setPointSizeF(f.pointSizeF() * escala);
+        return f;
+    };
     const auto ancho = [&](double escala) {
         qreal maximo = 0;
-        for (const auto& [texto, fuente] : lineas) {
-            QFont f = fuente;
-            f.setPointSizeF(fuente.pointSizeF() * escala);
-            maximo = std::max(maximo, QFontMetricsF(f, &d_->Impresora).horizontalAdvance(texto));
-        }
+        for (const auto& [texto, fuente] : lineas)
+            maximo = std::max(
+                maximo, QFontMetricsF(escalada(fuente, escala), &d_->Impresora).horizontalAdvance(texto));
         return maximo / d_->PixelesPorTwip();
     };
     const auto disponible = [&] { return AnchoTwips() - d_->MargenX; };
@@ -253,9 +255,7 @@ void Documento::Lineas(const QList<std::pair<QString, QFont>>& lineas) {
     double escala = 1;
     while (ancho(escala) > disponible() && escala > 0.2) escala *= 0.95;
     for (const auto& [texto, fuente] : lineas) {
-        QFont f = fuente;
-        f.setPointSizeF(fuente.pointSizeF() * escala);
-        Fuente(f);
+        Fuente(escalada(fuente, escala));
         Linea(texto);
     }
 }

@@ -542,6 +542,16 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!w);
     }
+
+    // Twelve-digit observations: the estimated demand of every row shows whole.
+    void numerosGrandesSeVenEnteros() {
+        auto w = AbrirVentana();
+        Rellenar(w, {{"1", "999999999999"}, {"2", "500000000000"}, {"3", "1"}});
+        QTest::mouseClick(w->Option3(0), Qt::LeftButton);
+        QVERIFY(w->EstimacionHecha());
+        QVERIFY(!w->Tabla()->Texto(1, 3).isEmpty());
+        QCOMPARE(TextosCortados(w), QStringList());
+    }
 };
 
 QTEST_MAIN(TestAnaldem2)

@@ -88,6 +88,17 @@ private slots:
     }
 
     // The window's usual handling: Enter moves one cell right and opens the editor there.
+    // A number wider than its cell is painted smaller, never cut: sign and first digits stay.
+    void numeroAnchoSeMuestraEntero() {
+        Ventana v;
+        v.rejilla->FijarAnchoColumna(1, 1000);
+        v.rejilla->FijarTexto(1, 1, QStringLiteral("-111.326.122.295"));
+        v.rejilla->FijarTexto(1, 2, QStringLiteral("7"));
+        QVERIFY(v.rejilla->FuenteMostrada(1, 1).pointSizeF() < v.rejilla->font().pointSizeF());
+        QCOMPARE(v.rejilla->FuenteMostrada(1, 2), v.rejilla->font());
+        QCOMPARE(TextosCortados(&v.ventana), QStringList());
+    }
+
     void introPasaALaCeldaSiguiente() {
         QStringList avisos;
         Ventana v;

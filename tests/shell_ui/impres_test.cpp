@@ -140,6 +140,31 @@ private slots:
         QVERIFY(Dialogos::Mensajes().isEmpty());
     }
 
+    // A table wider than the portrait page turns the page; one wider than the landscape page too
+    // prints every line in one smaller size, so its columns stay aligned and on the paper.
+    void tablaAnchaEnteraEnLaPagina_data() {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QPageLayout::Orientation>("orientacion");
+        QTest::addColumn<bool>("menor");
+        QTest::newRow("cabe vertical") << 80 << QPageLayout::Portrait << false;
+        QTest::newRow("cabe apaisada") << 120 << QPageLayout::Landscape << false;
+        QTest::newRow("más ancha que la página") << 250 << QPageLayout::Landscape << true;
+    }
+    void tablaAnchaEnteraEnLaPagina() {
+        QFETCH(int, ancho);
+        QFETCH(QPageLayout::Orientation, orientacion);
+        QFETCH(bool, menor);
+        Dialogos::SimularImpresora();
+        Impres* w = Impres::Mostrar();
+        w->FijarTexto(u"Cabecera\r\n"_s + QString(ancho, u'9'));
+        QTest::mouseClick(w->BotonImpresora(), Qt::LeftButton);
+        const auto impreso = Dialogos::Impresiones().value(0);
+        QCOMPARE(impreso.Orientacion, orientacion);
+        QCOMPARE(impreso.Fuentes.size(), 2);
+        QCOMPARE(impreso.Fuentes[0], impreso.Fuentes[1]);
+        QCOMPARE(impreso.Fuentes[0].pointSizeF() < 10, menor);
+    }
+
     void informeLargoSeReparteEnPaginas() {
         Dialogos::SimularImpresora();
         Impres* w = Impres::Mostrar();
