@@ -375,7 +375,7 @@ private slots:
         teclear(w->Grid1(), QStringLiteral("99"));
         teclear(w->Grid1(), QStringLiteral("9"));
         QCOMPARE(contestador.Textos(),
-                 QStringList{QStringLiteral("Sólo se pueden entrar códigos de un dígito (De 1 a 9)")});
+                 QStringList{QStringLiteral("Solo se pueden introducir códigos de un dígito (del 1 al 9)")});
         QTRY_VERIFY(w->Grid1()->Editando() && QApplication::focusWidget() &&
                     QApplication::focusWidget()->parentWidget() == w->Grid1()->viewport());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);

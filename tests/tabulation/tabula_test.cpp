@@ -410,7 +410,7 @@ private slots:
         Contestador contestador;
         teclas(QStringLiteral("3"));
         QCOMPARE(contestador.Textos(),
-                 QStringList{QStringLiteral("3 es superior a 2,  máximo de categorias de la variable.")});
+                 QStringList{QStringLiteral("3 es superior a 2,  máximo de categorías de la variable.")});
         QTRY_VERIFY(QApplication::focusWidget() &&
                     QApplication::focusWidget()->parentWidget() == w->VsFlexGrid1()->viewport());
         tecla(Qt::Key_Backspace);
