@@ -143,10 +143,21 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
         cboAddress_->setEditText(startingAddress_);
         Navegar(startingAddress_);
     }
-    // The keyboard is the browser's from the start: typing replaces the address shown.
+    // The keyboard is the browser's from the start: typing replaces the address shown. A window
+    // manager may hand the focus back to the menu while this window is being mapped, so the
+    // request is repeated until the window is active.
+    TomarTeclado();
+    for (int ms : {100, 400, 1000, 2500})
+        QTimer::singleShot(ms, this, [this] {
+            if (!isActiveWindow()) TomarTeclado();
+        });
+    cboAddress_->lineEdit()->selectAll();
+}
+
+void frmBrowser::TomarTeclado() {
+    raise();
     activateWindow();
     cboAddress_->setFocus(Qt::ActiveWindowFocusReason);
-    cboAddress_->lineEdit()->selectAll();
 }
 
 // Two rows: the seven buttons with the "<Salida" box beside the exit button, then the "Sitio:"

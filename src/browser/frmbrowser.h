@@ -53,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void TomarTeclado();
     void CrearBarra();
     void CrearDirecciones();
     void CrearEstado();
