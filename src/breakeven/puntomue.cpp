@@ -82,7 +82,7 @@ PUNTOMUE::PUNTOMUE(QWidget* padre)
     CrearTabla();
 
     // A&yuda, &Imprimir, E&xportar… (the graph or the table) and &Salir, one under another.
-    const auto boton = [this](QPushButton* b, int i) { return Colocar(b, 420, 5700 + i * 540, 2040, 420); };
+    const auto boton = [](QPushButton* b, int i) { return Colocar(b, 420, 5700 + i * 540, 2040, 420); };
     ayuda_ = boton(new QPushButton(QStringLiteral("A&yuda"), this), 0);
     imprimir_ = boton(new QPushButton(QStringLiteral("&Imprimir"), this), 1);
     boton(BotonExportar(this, {[this] { return picture1_; }, [this] { return FilasRejilla(*grid1_); }}), 2);
