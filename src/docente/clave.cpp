@@ -4,7 +4,7 @@
 #include <set>
 
 #include "docente/lista_alumnos.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/cp1252.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "docente/gift.h"
 
 #include "docente/lista_alumnos.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

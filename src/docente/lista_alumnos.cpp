@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

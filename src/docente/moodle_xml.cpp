@@ -2,7 +2,7 @@
 
 #include "docente/concepto_glosario.h"
 #include "docente/gift.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/formato.h"
 
 namespace {

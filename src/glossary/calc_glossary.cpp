@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "glossary/glosario.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 int CalcGlosario(const Argumentos& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) return ErrorUso(err, "uso: glosario glosario.dat TEXTO");

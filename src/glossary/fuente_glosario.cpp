@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/cp1252.h"
 #include "shell/redondeo.h"
 #include "shell/secuencial.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/menu.h"
 #include "shell/moduej.h"
 #include "shell/rotulos.h"

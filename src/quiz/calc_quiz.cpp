@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "quiz/banco_preguntas.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 int CalcPreguntas(const Argumentos& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) return ErrorUso(err, "uso: preguntas MKTEST.DAT CAPITULO");

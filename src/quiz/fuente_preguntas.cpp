@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/cp1252.h"
 
 namespace {

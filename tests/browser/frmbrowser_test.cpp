@@ -292,7 +292,8 @@ private slots:
         QFile guardado(fichero);
         QVERIFY(guardado.open(QIODevice::ReadOnly));
         QCOMPARE(guardado.readAll(), contenido);
-        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"ventas.csv"_s));
+        // The engine may still be closing a broken download's partial file when the message shows.
+        QTRY_COMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"ventas.csv"_s));
         QCOMPARE(w->windowTitle(), u"Página A"_s);
     }
 

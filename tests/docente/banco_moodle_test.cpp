@@ -11,7 +11,7 @@
 #include "docente/concepto_glosario.h"
 #include "docente/gift.h"
 #include "docente/variantes_moodle.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

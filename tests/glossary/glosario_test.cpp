@@ -7,7 +7,7 @@
 
 #include "glossary/calc_glossary.h"
 #include "glossary/fuente_glosario.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/cp1252.h"
 #include "shell/secuencial.h"
 

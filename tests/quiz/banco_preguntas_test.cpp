@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "quiz/calc_quiz.h"
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 #include "shell/secuencial.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "quiz/texto_contenido.h"
+#include "contenidos/texto_contenido.h"
 
 #include <sstream>
 
