@@ -36,7 +36,11 @@ medir() {
     inicio=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        # A program that ends before showing a window gives no figure for this start.
+        kill -0 "$pid" 2>/dev/null || { echo "$1 terminó sin mostrar ninguna ventana" >&2; return 0; }
+        sleep 0.002
+    done
     fin=$(date +%s%N)
     sleep 1  # what it loads right after showing counts too
     local rss libs

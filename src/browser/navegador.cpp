@@ -1,7 +1,6 @@
 #include "browser/navegador.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <QProcess>
 
@@ -9,18 +8,12 @@
 #include "shell/dialogos.h"
 #include "shell/frmdocument.h"
 #include "shell/menu.h"
+#include "shell/rutas.h"
 
 namespace {
 
 QString programa, direccion = QString::fromStdString(MarcadoresSitios().front().Direccion);
 QPointer<QProcess> proceso;
-
-QString RutaPrograma() {
-    if (!programa.isEmpty()) return programa;
-    const QDir carpeta(QCoreApplication::applicationDirPath());
-    if (carpeta.exists(ProgramaNavegador)) return carpeta.filePath(ProgramaNavegador);
-    return carpeta.filePath(QStringLiteral("../lib/talvera/") + ProgramaNavegador);
-}
 
 // Once the program has ended, or failed to start. While the application shuts down (it kills a
 // browser still running) there is no menu to restore.
@@ -35,7 +28,7 @@ void AbrirNavegador() {
     if (proceso) return;
     auto* p = new QProcess(QCoreApplication::instance());
     proceso = p;
-    p->setProgram(RutaPrograma());
+    p->setProgram(programa.isEmpty() ? RutaAuxiliar(ProgramaNavegador) : programa);
     p->setArguments({direccion});
     // The engine's reports go where talvera's own go; nothing is read from the program.
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,14 +1,13 @@
 #pragma once
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class MotorSonido;
 
 // A hidden sound player: opens a named file as wave audio or as a MIDI sequence, plays, stops
-// and closes it, and never reports completion. A missing file or no sound device means silence.
+// and closes it, and never reports completion. The sound module is loaded at the first sound; a
+// missing file, a missing module or no sound device means silence.
 class Reproductor : public QObject {
 public:
     enum class Tipo { Onda, Midi };
@@ -27,9 +26,7 @@ private:
 
     Tipo tipo_ = Tipo::Onda;
     QString abierto_;
-    QMediaPlayer* jugador_ = nullptr;
-    QAudioOutput* salida_ = nullptr;
-    std::unique_ptr<QTemporaryDir> temporal_;  // the MIDI rendered as wave audio
+    std::unique_ptr<MotorSonido> motor_;
 };
 
 // Test seam: in recording mode the players make no sound and note every operation as
@@ -39,4 +36,6 @@ namespace Sonidos {
 void Grabar(bool grabar = true);
 QStringList Registro();
 void Limpiar();
+// For tests: the sound module to load instead of the one beside the program.
+void FijarModulo(const QString& ruta);
 }  // namespace Sonidos

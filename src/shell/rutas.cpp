@@ -17,3 +17,9 @@ QString RutaEscritura(const QString& nombre) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     return QDir(QString::fromStdString(carpeta)).filePath(nombre);
 }
+
+QString RutaAuxiliar(const QString& nombre) {
+    const QDir carpeta(QCoreApplication::applicationDirPath());
+    if (carpeta.exists(nombre)) return carpeta.filePath(nombre);
+    return carpeta.filePath(QStringLiteral("../lib/talvera/") + nombre);
+}

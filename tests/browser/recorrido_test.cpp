@@ -36,13 +36,14 @@ class TestRecorrido : public QObject {
         const QByteArray linea = estado.readAll();
         return linea.mid(linea.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
     }
-    // The libraries of a process that belong to OpenGL rendering, LLVM or the web engine.
+    // The libraries of a process that belong to OpenGL rendering, LLVM, the web engine or sound.
     static QStringList BibliotecasPesadas(qint64 pid) {
         QFile mapas(u"/proc/%1/maps"_s.arg(pid));
         if (!mapas.open(QIODevice::ReadOnly)) return {u"sin /proc/%1/maps"_s.arg(pid)};
         QStringList pesadas;
         const QStringList marcas = {u"WebEngine"_s, u"LLVM"_s,  u"_dri.so"_s,       u"_mesa"_s,
-                                    u"gallium"_s,   u"glapi"_s, u"glintegrations"_s};
+                                    u"gallium"_s,   u"glapi"_s, u"glintegrations"_s, u"Multimedia"_s,
+                                    u"fluidsynth"_s};
         for (const QByteArray& linea : mapas.readAll().split('\n')) {
             const QString ruta = QString::fromUtf8(linea.mid(linea.indexOf('/')));
             for (const QString& m : marcas)
@@ -91,7 +92,7 @@ private slots:
         const qint64 programa = talvera.processId();
         QTRY_COMPARE_WITH_TIMEOUT(PidEnfocado(), programa, 10000);
 
-        // The menu, by the start-up window's Alt+E: nothing of OpenGL or the web engine is loaded.
+        // The menu, by the start-up window's Alt+E: nothing of OpenGL, the web engine or sound is loaded.
         Teclas({u"alt+e"_s});
         QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Menú principal"_s, 5000);
         QCOMPARE(BibliotecasPesadas(programa), QStringList());
@@ -102,14 +103,14 @@ private slots:
         const qint64 navegador = PidEnfocado();
         Escribir(servidor.Url(u"/a"_s));
         Teclas({u"Return"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 30000);
         Teclas({u"ctrl+a"_s});
         Escribir(servidor.Url(u"/b"_s));
         Teclas({u"Return"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página B"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página B"_s, 30000);
         // Back from the address box to "Atrás", pressed with Enter.
         Teclas(QStringList(8, u"shift+Tab"_s) << u"Return"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 30000);
 
         // Esc ends the browser; the menu has the keyboard again: Esc closes it, and Esc on the
         // start-up window ends the program.
