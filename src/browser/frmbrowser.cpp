@@ -129,35 +129,28 @@ frmBrowser::frmBrowser(const QString& startingAddress, const std::vector<Marcado
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
             Boton(QStringLiteral("Exit")), &QToolButton::click);
 
-    // Without a window manager (a bare X server) the maximised state alone would not size it.
-    setGeometry(screen()->availableGeometry());
-    showMaximized();
-    AplicarTamano();
     for (const Marcador& m : marcadores) {
         combo2_->addItem(QString::fromStdString(m.Nombre));
         combo1_->addItem(QString::fromStdString(m.Direccion));
     }
     if (!marcadores.empty()) ElegirMarcador(0);
+    // The first load gives the view its drawing surface, which needs an OpenGL window: started
+    // before the window is shown, the window is created once as such. Shown first, it would be
+    // destroyed and made again, and the keyboard would fall back to the menu meanwhile.
     if (!startingAddress_.isEmpty()) {
         cboAddress_->addItem(startingAddress_);
         cboAddress_->setEditText(startingAddress_);
         Navegar(startingAddress_);
     }
-    // The keyboard is the browser's from the start: typing replaces the address shown. A window
-    // manager may hand the focus back to the menu while this window is being mapped, so the
-    // request is repeated until the window is active.
-    TomarTeclado();
-    for (int ms : {100, 400, 1000, 2500})
-        QTimer::singleShot(ms, this, [this] {
-            if (!isActiveWindow()) TomarTeclado();
-        });
-    cboAddress_->lineEdit()->selectAll();
-}
-
-void frmBrowser::TomarTeclado() {
+    // Without a window manager (a bare X server) the maximised state alone would not size it.
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    AplicarTamano();
+    // The keyboard is the browser's from the start: typing replaces the address shown.
     raise();
     activateWindow();
     cboAddress_->setFocus(Qt::ActiveWindowFocusReason);
+    cboAddress_->lineEdit()->selectAll();
 }
 
 // Two rows: the seven buttons with the "<Salida" box beside the exit button, then the "Sitio:"

@@ -53,7 +53,6 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    void TomarTeclado();
     void CrearBarra();
     void CrearDirecciones();
     void CrearEstado();

@@ -30,6 +30,11 @@ class TestRecorrido : public QObject {
     // The process and the caption of the window that has the keyboard.
     qint64 PidEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowpid"_s}).toLongLong(); }
     QString TituloEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowname"_s}); }
+    // Waits for the page's caption; read once per try, since the busy caption may come back for
+    // a moment when a load the page started itself ends.
+    bool LlegaPagina(const QString& titulo) {
+        return QTest::qWaitFor([&] { return TituloEnfocado() == titulo; }, 30000);
+    }
     static qint64 Padre(qint64 pid) {
         QFile estado(u"/proc/%1/stat"_s.arg(pid));
         if (!estado.open(QIODevice::ReadOnly)) return -1;
@@ -74,9 +79,6 @@ private slots:
     }
     void recorridoConTeclado() {
         QFETCH(bool, conGestor);
-        if (conGestor)
-            QSKIP("Under openbox the browser does not always get the keyboard when it opens (about one "
-                  "run in three); the round trip is checked on a bare display until that is mended.");
         QProcess gestor;
         QTemporaryDir carpeta;
         if (conGestor) {
@@ -103,14 +105,14 @@ private slots:
         const qint64 navegador = PidEnfocado();
         Escribir(servidor.Url(u"/a"_s));
         Teclas({u"Return"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 30000);
+        QVERIFY2(LlegaPagina(u"Página A"_s), qPrintable(TituloEnfocado()));
         Teclas({u"ctrl+a"_s});
         Escribir(servidor.Url(u"/b"_s));
         Teclas({u"Return"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página B"_s, 30000);
+        QVERIFY2(LlegaPagina(u"Página B"_s), qPrintable(TituloEnfocado()));
         // Back from the address box to "Atrás", pressed with Enter.
         Teclas(QStringList(8, u"shift+Tab"_s) << u"Return"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(TituloEnfocado(), u"Página A"_s, 30000);
+        QVERIFY2(LlegaPagina(u"Página A"_s), qPrintable(TituloEnfocado()));
 
         // Esc ends the browser; the menu has the keyboard again: Esc closes it, and Esc on the
         // start-up window ends the program.
