@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 #include "demand/ayuda_demanda.h"
 #include "demand/comparacion_demanda.h"
 #include "demand/datos_demanda.h"
 #include "demand/ingresos.h"
+#include "demand/opciones_modelos.h"
+#include "demand/pintar_grafica.h"
 #include "shell/barra.h"
 #include "shell/dialogos.h"
 #include "shell/exportar.h"
@@ -56,48 +57,6 @@ protected:
 private:
     bool sinIntro_;
 };
-
-// A piece of a model's formula after its option caption: raised `nivel` steps (0: on the line).
-struct Exponente {
-    const char* Texto;
-    int Nivel;
-};
-
-// Option captions with their small raised labels, in the order of the models.
-struct CaptionModelo {
-    const char* Caption;
-    std::vector<Exponente> Exponentes;
-};
-
-const CaptionModelo Captions[NumModelos] = {
-    {"Lineal: Q = a + bX", {}},
-    {"Cuadrática: Q = a + bX + cX^", {{"2", 1}}},
-    {"Logarítmica: Q = a + bLnX", {}},
-    {"De potencia: Q = aX^", {{"b", 1}}},
-    {"Exponencial: Q = ae^", {{"bX", 1}}},
-    {"Exponencial modificada: Q = a(1 - e^", {{"-bX", 1}, {")", 0}}},
-    {"Logística: Q = P/(1 + e^", {{"-(a + bX)", 1}, {")", 0}}},
-    {"De Gompertz: Q = P^", {{"a^", 1}, {"b^", 2}, {"X", 3}}},
-};
-
-// Places the raised labels right after the option's caption.
-void ColocarExponentes(QRadioButton* opcion, const std::vector<Exponente>& exponentes) {
-    QStyleOptionButton estilo;
-    estilo.initFrom(opcion);
-    estilo.text = opcion->text();
-    const QRect contenido = opcion->style()->subElementRect(QStyle::SE_RadioButtonContents, &estilo, opcion);
-    int x = opcion->x() + contenido.left() + opcion->fontMetrics().horizontalAdvance(opcion->text()) + 1;
-    QFont pequena = opcion->font();
-    pequena.setPointSizeF(opcion->font().pointSizeF() * 0.75);
-    for (const Exponente& e : exponentes) {
-        auto* l = new QLabel(DeUtf8(e.Texto), opcion->parentWidget());
-        l->setFont(e.Nivel ? pequena : opcion->font());
-        l->adjustSize();
-        const int base = opcion->y() + (opcion->height() - l->height()) / 2;
-        l->move(x, base - e.Nivel * 4);
-        x += l->width();
-    }
-}
 
 }  // namespace
 
@@ -164,7 +123,7 @@ ANALDEM2::ANALDEM2(QWidget* padre)
     // Chosen with their effects: the "Precio" header and the estimation layout.
     option1_[0]->setChecked(true);
     option2_[0]->setChecked(true);
-    Pintar(picture1_, GraficaVacia(AnchoGrafica, AltoGrafica));
+    PintarGrafica(picture1_, GraficaVacia(AnchoGrafica, AltoGrafica));
     guarda_ = new GuardaCambios(
         this, [this] { return EscribirDatosDemanda(Datos()); }, [this] { return Guardar(); });
 }
@@ -222,10 +181,7 @@ QGroupBox* ANALDEM2::CrearMarcoEstimacion() {
     Rotulo(marco, QStringLiteral("Potencial del mercado"), 3300, 330 + 4 * 222, 1920, 222, Qt::AlignCenter);
     for (int k = 0; k < NumModelos; ++k) {
         const int y = 330 + k * 222;
-        option3_[size_t(k)] = new QRadioButton(DeUtf8(Captions[k].Caption), marco);
-        option3_[size_t(k)]->adjustSize();
-        Colocar(option3_[size_t(k)], 120, y, Twips(option3_[size_t(k)]->width()), 222);
-        ColocarExponentes(option3_[size_t(k)], Captions[k].Exponentes);
+        option3_[size_t(k)] = OpcionModelo(marco, k, 120, y, 222);
         connect(option3_[size_t(k)], &QRadioButton::clicked, this, [this, k] { ElegirModelo(k); });
         if (k >= ExponencialModificada) {
             potenciales_[size_t(k - ExponencialModificada)] =
@@ -435,7 +391,7 @@ void ANALDEM2::ElegirModelo(int k) {
     e.Ancho = Twips(picture1_->width());
     e.Alto = Twips(picture1_->height());
     e.Sep = SeparadoresSistema();
-    e.Medida = Medida(picture1_);
+    e.Medida = MedidaLienzo(picture1_);
     AplicarEstimacion(EstimarDemanda(k, e));
 }
 
@@ -444,7 +400,7 @@ void ANALDEM2::AplicarEstimacion(const EstimacionDemanda& r) {
         estimacionHecha_ = false;
         serie_ = {};
     }
-    if (r.HayDibujo) Pintar(picture1_, r.Trazos);
+    if (r.HayDibujo) PintarGrafica(picture1_, r.Trazos);
     if (r.Deseleccionar) {
         // An exclusive group never lets its last option go; no model stays selected.
         for (QRadioButton* opcion : option3_) {
@@ -487,17 +443,17 @@ void ANALDEM2::ActualizarGrafica() {
 void ANALDEM2::DibujarDemanda() {
     GraficaDemanda g =
         Grafica1(Filas(), Variable(), Twips(picture1_->width()), Twips(picture1_->height()),
-                 estimacionHecha_ ? &serie_ : nullptr, SeparadoresSistema(), Medida(picture1_));
+                 estimacionHecha_ ? &serie_ : nullptr, SeparadoresSistema(), MedidaLienzo(picture1_));
     if (g.Insuficiente) return Mensaje(MensajeInsuficiente);
-    Pintar(picture1_, g.Trazos);
+    PintarGrafica(picture1_, g.Trazos);
 }
 
 void ANALDEM2::DibujarIngresos() {
     GraficaDeIngresos g = GraficaIngresos(Filas(), Variable(), AUtf8(text2_->text()), AUtf8(text6_->text()),
                                           Twips(picture2_->width()), Twips(picture2_->height()),
-                                          SeparadoresSistema(), Medida(picture2_));
+                                          SeparadoresSistema(), MedidaLienzo(picture2_));
     if (g.Insuficiente) return Mensaje(MensajeInsuficiente);
-    Pintar(picture2_, g.Trazos);
+    PintarGrafica(picture2_, g.Trazos);
 }
 
 void ANALDEM2::AmpliarGrafica() {
@@ -598,50 +554,5 @@ std::vector<FilaDemanda> ANALDEM2::Filas() const {
 }
 
 VariableExplicativa ANALDEM2::Variable() const { return {option1_[0]->isChecked(), AUtf8(text1_->text())}; }
-
-void ANALDEM2::Pintar(Lienzo* area, const DibujoGrafica& d) {
-    area->Limpiar();
-    const QFont normal = area->Fuente();
-    for (const TrazoGrafica& t : d) {
-        area->FijarColor(QColor(t.Color.R, t.Color.G, t.Color.B));
-        area->FijarGrosor(t.Grosor);
-        QFont fuente = normal;
-        if (t.TamFuente > 0) fuente.setPointSizeF(t.TamFuente);
-        fuente.setBold(t.Negrita);
-        area->FijarFuente(fuente);
-        switch (t.Tipo) {
-            case TipoTrazoGrafica::Linea:
-                area->Linea(t.X1, t.Y1, t.X2, t.Y2);
-                break;
-            case TipoTrazoGrafica::Punto:
-                area->Punto(t.X1, t.Y1);
-                break;
-            case TipoTrazoGrafica::Texto:
-                area->Escribir(t.X1, t.Y1, DeUtf8(t.Texto));
-                break;
-            case TipoTrazoGrafica::TextoVertical: {
-                // Centred in its box, written upwards.
-                const QString texto = DeUtf8(t.Texto);
-                area->EscribirVertical(t.X1 + (t.X2 - t.X1 - area->AltoTexto(texto)) / 2,
-                                       t.Y1 + (t.Y2 - t.Y1 - area->AnchoTexto(texto)) / 2, texto);
-                break;
-            }
-        }
-    }
-    area->FijarFuente(normal);
-}
-
-MedidaTexto ANALDEM2::Medida(Lienzo* area) const {
-    return [area](const std::string& texto, double tam, bool negrita) {
-        const QFont antes = area->Fuente();
-        QFont fuente = antes;
-        fuente.setPointSizeF(tam);
-        fuente.setBold(negrita);
-        area->FijarFuente(fuente);
-        const double ancho = area->AnchoTexto(DeUtf8(texto));
-        area->FijarFuente(antes);
-        return ancho;
-    };
-}
 
 void ANALDEM2::Mensaje(const std::string& texto) { MostrarMensaje(this, DeUtf8(texto)); }

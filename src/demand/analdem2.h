@@ -97,8 +97,6 @@ private:
     std::vector<FilaDemanda> Filas() const;
     VariableExplicativa Variable() const;
     int ModeloElegido() const;
-    void Pintar(Lienzo* area, const DibujoGrafica& d);
-    MedidaTexto Medida(Lienzo* area) const;
     void Mensaje(const std::string& texto);
 
     std::array<QRadioButton*, 2> option1_{};

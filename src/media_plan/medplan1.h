@@ -1,31 +1,32 @@
 #pragma once
-#include <QWidget>
+#include "shell/ventana_titulo.h"
 
+class QFrame;
 class QLabel;
-class QPushButton;
 class Spin;
 
 // The title screen of the media planning exercise: how many media the plan will have (2 to 10).
-class MEDPLAN1 : public QWidget {
+class MEDPLAN1 : public VentanaTitulo {
     Q_OBJECT
 public:
     MEDPLAN1();
 
     Spin* UD1() const { return ud1_; }
     QLabel* Cuenta() const { return cuenta_; }
-    QPushButton* BotonContinuar() const { return continuar_; }
-    QPushButton* BotonAyuda() const { return ayuda_; }
-    QPushButton* BotonSalir() const { return salir_; }
-
-protected:
-    void changeEvent(QEvent* evento) override;
 
 private:
-    void Continuar();
+    // The frame that chooses the number of media, built before the window that adopts it.
+    struct MarcoMedios {
+        QFrame* Marco;
+        Spin* UD1;
+        QLabel* Cuenta;
+    };
+    explicit MEDPLAN1(const MarcoMedios& marco);
+    static MarcoMedios CrearMarco();
+    bool Continuar() override;
 
     Spin* ud1_;
     QLabel* cuenta_;
-    QPushButton *continuar_, *ayuda_, *salir_;
 };
 
 // Opens the exercise from the main menu (entry 8), or brings back its open window.

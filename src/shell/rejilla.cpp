@@ -13,6 +13,7 @@
 #include "shell/etiqueta.h"
 #include "shell/filtros.h"
 #include "shell/moduej.h"
+#include "shell/secciones_fijas.h"
 #include "shell/teclado.h"
 
 namespace {
@@ -24,130 +25,7 @@ Qt::Alignment ConVertical(Qt::Alignment alineacion) {
     return (alineacion & Qt::AlignVertical_Mask) ? alineacion : alineacion | Qt::AlignVCenter;
 }
 
-// Scrolling along one direction (rows or columns), in pixels of the view. The scroll bar's value
-// counts the sections past the fixed ones that are scrolled out of sight, so the first one still
-// in sight starts right after the fixed ones, which stay put.
-
-int Largo(const QHeaderView* cabecera, int desde, int hasta) {  // sections desde..hasta
-    return cabecera->sectionPosition(hasta) + cabecera->sectionSize(hasta) - cabecera->sectionPosition(desde);
-}
-
-int LargoFijo(const QHeaderView* cabecera, int fijas) {
-    fijas = std::min(fijas, cabecera->count());
-    return fijas > 0 ? Largo(cabecera, 0, fijas - 1) : 0;
-}
-
-// How many of the last sections fit whole in the room the fixed ones leave.
-int CabenAlFinal(const QHeaderView* cabecera, int fijas, int extension) {
-    const int libre = extension - LargoFijo(cabecera, fijas);
-    int caben = 0;
-    for (int i = cabecera->count() - 1, largo = 0; i >= fijas; --i, ++caben) {
-        largo += cabecera->sectionSize(i);
-        if (largo > libre) break;
-    }
-    return caben;
-}
-
-// The view's offset for the scroll bar's value: whole sections out of sight, so no sliver of one
-// shows beside the fixed ones.
-int Desplazamiento(const QHeaderView* cabecera, int fijas, const QScrollBar* barra) {
-    const int valor = std::min(barra->value(), cabecera->count() - fijas - 1);
-    return valor > 0 ? cabecera->sectionPosition(fijas + valor) - cabecera->sectionPosition(fijas) : 0;
-}
-
-// The value that brings the sections primera..ultima into sight, scrolling as little as needed.
-int ValorPara(const QHeaderView* cabecera, int fijas, int extension, int valor, int primera, int ultima,
-              QAbstractItemView::ScrollHint pista) {
-    if (primera < fijas) return valor;
-    const int libre = extension - LargoFijo(cabecera, fijas);
-    int largo = Largo(cabecera, primera, ultima);
-    if (pista == QAbstractItemView::PositionAtTop || primera < fijas + valor || largo > libre)
-        return primera - fijas;
-    if (pista != QAbstractItemView::PositionAtBottom && Largo(cabecera, fijas + valor, ultima) <= libre)
-        return valor;
-    int desde = primera;
-    while (desde > fijas && largo + cabecera->sectionSize(desde - 1) <= libre)
-        largo += cabecera->sectionSize(--desde);
-    return desde - fijas;
-}
-
 }  // namespace
-
-// The fixed rows, the fixed columns or their corner, painted over the grid's cells at the grid's
-// offsets, with the grid's model, delegate, sizes and spans. It never takes the focus: a click on
-// it acts as one on the grid's fixed cell, and the wheel scrolls the grid.
-class VistaFija : public QTableView {
-public:
-    explicit VistaFija(Rejilla* rejilla) : QTableView(rejilla), rejilla_(rejilla) {
-        setModel(rejilla->model());
-        setItemDelegate(rejilla->itemDelegate());
-        rejilla->itemDelegate()->disconnect(this);  // its editors belong to the grid
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setMinimumSectionSize(1);
-        setFrameShape(NoFrame);
-        setFocusPolicy(Qt::NoFocus);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollMode(ScrollPerPixel);
-        setVerticalScrollMode(ScrollPerPixel);
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
-        setAutoScroll(false);
-        setTextElideMode(Qt::ElideNone);
-        setWordWrap(true);
-        hide();
-        // Sections come in here after they have come in the grid.
-        for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
-            connect(cabecera, &QHeaderView::sectionCountChanged, this, &VistaFija::CopiarMedidas);
-    }
-
-    void CopiarMedidas() {
-        horizontalHeader()->setDefaultSectionSize(rejilla_->horizontalHeader()->defaultSectionSize());
-        verticalHeader()->setDefaultSectionSize(rejilla_->verticalHeader()->defaultSectionSize());
-        for (int col = 0; col < std::min(horizontalHeader()->count(), rejilla_->columnCount()); ++col)
-            setColumnWidth(col, rejilla_->columnWidth(col));
-        for (int fila = 0; fila < std::min(verticalHeader()->count(), rejilla_->rowCount()); ++fila)
-            setRowHeight(fila, rejilla_->rowHeight(fila));
-    }
-
-    void Desplazar(QPoint desplazamiento) {
-        desplazamiento_ = desplazamiento;
-        Aplicar();
-    }
-
-    void scrollTo(const QModelIndex&, ScrollHint) override {}
-
-protected:
-    // The view's own layout resets the scroll bars' ranges; the grid's offsets hold.
-    void updateGeometries() override {
-        QTableView::updateGeometries();
-        Aplicar();
-    }
-    void mousePressEvent(QMouseEvent*) override { rejilla_->setFocus(Qt::MouseFocusReason); }
-    void mouseReleaseEvent(QMouseEvent* evento) override {
-        const QModelIndex indice = indexAt(evento->position().toPoint());
-        if (indice.isValid() && evento->button() == Qt::LeftButton)
-            emit rejilla_->CeldaPulsada(indice.row(), indice.column());
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
-    void mouseMoveEvent(QMouseEvent*) override {}
-    void wheelEvent(QWheelEvent* evento) override { QApplication::sendEvent(rejilla_->viewport(), evento); }
-
-private:
-    // The hidden scroll bars hold the offsets, which may go past the end of the cells.
-    void Aplicar() {
-        for (auto [barra, valor] : {std::pair{horizontalScrollBar(), desplazamiento_.x()},
-                                    std::pair{verticalScrollBar(), desplazamiento_.y()}}) {
-            barra->setMaximum(std::max(barra->maximum(), valor));
-            barra->setValue(valor);
-        }
-    }
-
-    Rejilla* rejilla_;
-    QPoint desplazamiento_;
-};
 
 // Paints each cell with the grid's colours and alignment (the current one with the focus mark while
 // the grid has the keyboard), and routes the editor's keys through

@@ -1,30 +1,21 @@
 #pragma once
-#include <QWidget>
-
-class QPushButton;
-class QRadioButton;
+#include "shell/ventana_titulo.h"
 
 // The simulator's start window: a new simulation or the continuation of the one in the file.
-class RVA03_1 : public QWidget {
+class RVA03_1 : public VentanaTitulo {
     Q_OBJECT
 public:
     RVA03_1();
 
-    QRadioButton* OpcionNueva() const { return nueva_; }
-    QRadioButton* OpcionContinuar() const { return continuar_; }
-    QPushButton* BotonContinuar() const { return botonContinuar_; }
-    QPushButton* BotonAyuda() const { return ayuda_; }
-    QPushButton* BotonSalir() const { return salir_; }
+    QRadioButton* OpcionNueva() const { return Option1(0); }
+    QRadioButton* OpcionContinuar() const { return Option1(1); }
 
 public slots:
     // Public operation kept for the other windows; it does nothing.
     void PROCESAR() {}
 
 private:
-    void Continuar();
-
-    QRadioButton *nueva_, *continuar_;
-    QPushButton *botonContinuar_, *ayuda_, *salir_;
+    bool Continuar() override;
 };
 
 // Opens the simulator from the main menu (entry 10), or brings back its open window.

@@ -1,25 +1,14 @@
 #pragma once
-#include <QWidget>
-
-class QPushButton;
-class QRadioButton;
+#include "shell/ventana_titulo.h"
 
 // The title screen of the physical distribution exercise: demonstration case or new case.
-class TRANSP1 : public QWidget {
+class TRANSP1 : public VentanaTitulo {
     Q_OBJECT
 public:
     TRANSP1();
 
-    QRadioButton* Option1(int i) const { return option1_[i]; }
-    QPushButton* BotonContinuar() const { return continuar_; }
-    QPushButton* BotonAyuda() const { return ayuda_; }
-    QPushButton* BotonSalir() const { return salir_; }
-
 private:
-    void Continuar();
-
-    QRadioButton* option1_[2];
-    QPushButton *continuar_, *ayuda_, *salir_;
+    bool Continuar() override;
 };
 
 // Opens the exercise from the main menu (entry 7), or brings back its open window.

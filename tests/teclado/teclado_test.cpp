@@ -21,6 +21,8 @@
 #include "comun/ventanas_prueba.h"
 #include "demand/analdem2.h"
 #include "glossary/glosario_ventana.h"
+#include "media_plan/medplan1.h"
+#include "positioning/posicion.h"
 #include "quiz/banco_preguntas.h"
 #include "quiz/mktest.h"
 #include "quiz/mktest0.h"
@@ -36,6 +38,7 @@
 #include "shell/rutas.h"
 #include "shell/spin.h"
 #include "shell/ventana_ayuda.h"
+#include "simulator/rva03_1.h"
 #include "transport/transp1.h"
 #include "transport/transp2.h"
 
@@ -219,6 +222,44 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), impres);
         QTRY_COMPARE(QApplication::focusWidget(), impres->BotonFichero());
         QVERIFY(QFile::exists(ruta));
+    }
+
+    // A title window opens with the keyboard on its chosen control, and Tab goes once round the
+    // options frame and the three buttons in each exercise's order (a button or option by its
+    // text, another control by its accessible name).
+    void ventanasDeTituloTabEnOrden_data() {
+        QTest::addColumn<std::function<QWidget*()>>("abrir");
+        QTest::addColumn<QStringList>("paradas");
+        QTest::newRow("transporte") << std::function<QWidget*()>([] { return new TRANSP1; })
+                                    << QStringList{QStringLiteral("Caso de demostración"),
+                                                   QStringLiteral("A&yuda"), QStringLiteral("&Salir"),
+                                                   QStringLiteral("CONTINUAR")};
+        QTest::newRow("posicionamiento")
+            << std::function<QWidget*()>([] { return new POSICION; })
+            << QStringList{QStringLiteral("CONTINUAR"), QStringLiteral("A&yuda"), QStringLiteral("&Salir"),
+                           QStringLiteral("Caso de demostración")};
+        QTest::newRow("plan de medios")
+            << std::function<QWidget*()>([] { return new MEDPLAN1; })
+            << QStringList{QStringLiteral("Número de medios/soportes a planificar"),
+                           QStringLiteral("CONTINUAR"), QStringLiteral("A&yuda"), QStringLiteral("&Salir")};
+        QTest::newRow("simulador") << std::function<QWidget*()>([] { return new RVA03_1; })
+                                   << QStringList{QStringLiteral("Continuar  una simulación anterior"),
+                                                  QStringLiteral("&CONTINUAR"), QStringLiteral("A&yuda"),
+                                                  QStringLiteral("&Salir")};
+    }
+    void ventanasDeTituloTabEnOrden() {
+        QFETCH(std::function<QWidget*()>, abrir);
+        QFETCH(QStringList, paradas);
+        QVERIFY(mostrar(abrir()));
+        QStringList vistas;
+        for (qsizetype i = 0; i <= paradas.size(); ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco);
+            auto* boton = qobject_cast<QAbstractButton*>(foco);
+            vistas << (boton ? boton->text() : foco->accessibleName());
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        QCOMPARE(vistas, paradas + QStringList{paradas.first()});
     }
 
     // An immovable window offers the window manager no move and no resize (Motif functions 2 and
