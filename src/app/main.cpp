@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("MARKETING: Talvera"));
     QApplication::setApplicationVersion(QStringLiteral(TALVERA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVERA_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TALVERA_ID), QIcon(DibujoDiana(QSize(64, 64)))));
+    // The installed icon is this same drawing; looking it up in the icon theme would cost the
+    // start-up several milliseconds for nothing.
+    QApplication::setWindowIcon(QIcon(DibujoDiana(QSize(64, 64))));
     QTranslator botones;
     if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&botones);
