@@ -6,7 +6,7 @@ rm -rf "$prefijo"
 cmake --install "$build" --prefix "$prefijo" >/dev/null
 falla() { echo "FALLO: $*" >&2; exit 1; }
 
-for f in bin/talvera bin/talvera-calc lib/talvera/talvera-navegador share/talvera/MKTEST.DAT share/talvera/glosario.dat \
+for f in bin/talvera bin/talvera-calc lib/talvera/talvera-navegador lib/talvera/talvera-sonido.so share/talvera/MKTEST.DAT share/talvera/glosario.dat \
          share/talvera/mktest.hlp share/talvera/symphn5.WAV share/talvera/auldst1.mid \
          share/talvera/SEG.DAT share/talvera/SEG.TAB \
          "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
