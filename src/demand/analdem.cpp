@@ -35,10 +35,8 @@ ANALDEM::ANALDEM() : QWidget(nullptr, Qt::FramelessWindowHint), timer1_(new QTim
            300, 2700, 9000, 900);
     Imagen(this, DibujoBarras(QSize(400, 400)), 600, 3780, 1500);
     Imagen(this, DibujoSectores(QSize(400, 400)), 7500, 3780, 1500);
-    Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
-           QFont(sans, 10, QFont::Bold), crema, 0, 5400, 9600, 300);
-    Rotulo(this, QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-           QFont(sans, 10), crema, 0, 5730, 9600, 300);
+    Rotulo(this, TextoAutores, QFont(sans, 10, QFont::Bold), crema, 0, 5400, 9600, 300);
+    Rotulo(this, TextoDepartamento, QFont(sans, 10), crema, 0, 5730, 9600, 300);
     Rotulo(this, QStringLiteral("Pulse cualquier tecla para seguir"), QFont(sans, 11, QFont::Normal, true),
            Qt::white, 0, 6540, 9600, 330);
     new Redimensionador(this);

@@ -57,10 +57,8 @@ MKTEST00::MKTEST00()
     hastaPronto_ = Rotulo(this, DeUtf8("¡Hasta pronto!"), QFont(serif, 36, QFont::Bold, true), Qt::yellow,
                           600, 4020, 8400, 1260);
     for (QLabel* l : {lema1_, lema2_, hastaPronto_}) l->hide();
-    Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
-           QFont(sans, 10, QFont::Bold), crema, 0, 5580, 9600, 300);
-    Rotulo(this, QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-           QFont(sans, 10), crema, 0, 5910, 9600, 300);
+    Rotulo(this, TextoAutores, QFont(sans, 10, QFont::Bold), crema, 0, 5580, 9600, 300);
+    Rotulo(this, TextoDepartamento, QFont(sans, 10), crema, 0, 5910, 9600, 300);
     pie_ = Rotulo(this, QStringLiteral("Pulse cualquier tecla para seguir"),
                   QFont(sans, 12, QFont::Normal, true), Qt::white, 0, 6600, 9600, 360);
     new Redimensionador(this);

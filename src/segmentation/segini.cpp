@@ -50,10 +50,8 @@ SegIni::SegIni() : QWidget(nullptr, Qt::FramelessWindowHint), timer1_(new QTimer
     lupa_ = Imagen(this, DibujoLupa(QSize(120, 120)), InicioLupa, AltoLupa, LadoLupa, LadoLupa);
     indicacion_ = Rotulo(this, QStringLiteral("Pulse cualquier tecla para seguir"),
                          QFont(sans, 11, QFont::Normal, true), Qt::white, 0, 6000, 9600, 330);
-    Rotulo(this,
-           QStringLiteral("Autores: equipo docente de la asignatura de Marketing · Departamento de "
-                          "Comercialización e Investigación de Mercados"),
-           QFont(sans, 9), crema, 0, 6720, 9600, 300);
+    Rotulo(this, TextoAutores + QStringLiteral(" · ") + TextoDepartamento, QFont(sans, 9), crema, 0, 6720,
+           9600, 300);
     segmentado_->hide();
     rotuloSegmentado_->hide();
 

@@ -97,8 +97,7 @@ void Segmentar::CrearPresentacion() {
     Colores(talvera, VerdeOscuro, Qt::white);
     Rotulo(this, QStringLiteral("Equipo docente de la asignatura de Marketing"), QFont(sans, 7), Qt::black,
            120, 2880, 2520, 420);
-    Rotulo(this, QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-           QFont(sans, 7), Qt::black, 120, 3300, 2520, 420);
+    Rotulo(this, TextoDepartamento, QFont(sans, 7), Qt::black, 120, 3300, 2520, 420);
     Barra(this, VerdeOscuro, 300, 3960, 2160, 60);
     Rotulo(this, Titulo, QFont(sans, 12, QFont::Bold), VerdeOscuro, 120, 4080, 2520, 720);
     Barra(this, VerdeOscuro, 300, 4860, 2160, 60);
@@ -107,7 +106,8 @@ void Segmentar::CrearPresentacion() {
     connect(indice_, &QCheckBox::toggled, this, &Segmentar::MostrarIndice);
     ayuda_ = Colocar(new QPushButton(QStringLiteral("&Ayuda"), this), 480, 5400, 1800, 420);
     imprimir_ = Colocar(new QPushButton(QStringLiteral("&Imprimir"), this), 480, 5880, 1800, 420);
-    exportar_ = Colocar(BotonExportar(this, {{}, [this] { return FilasRejilla(*rejilla_); }}), 480, 6360, 1800, 420);
+    exportar_ =
+        Colocar(BotonExportar(this, {{}, [this] { return FilasRejilla(*rejilla_); }}), 480, 6360, 1800, 420);
     salir_ = Colocar(new QPushButton(QStringLiteral("&Salir"), this), 480, 6840, 1800, 420);
     connect(ayuda_, &QPushButton::clicked, this, [this] {
         MostrarAyuda(this, DeUtf8(TituloAyudaSegmentacion), DeUtf8(TextoAyudaSegmentacion()));

@@ -24,8 +24,6 @@ const char* const Entradas[10] = {"MERCADO Y ENTORNO",        "ANÁLISIS DE LA D
                                   "FIJACIÓN DE PRECIOS",      "DISTRIBUCIÓN FÍSICA",
                                   "PLANIFICACIÓN DE MEDIOS",  "SIMULADOR DE GESTION COMERCIAL «RVA-03»"};
 
-const QString Credito = QStringLiteral("Departamento de Comercialización e Investigación de Mercados");
-
 QFont Letra(const QString& familia, int puntos, bool negrita, bool cursiva = false) {
     return QFont(familia, puntos, negrita ? QFont::Bold : QFont::Normal, cursiva);
 }
@@ -52,7 +50,7 @@ frmDocument::frmDocument() : QWidget(nullptr, Qt::FramelessWindowHint) {
     resize(Pixeles(9600), Pixeles(7200));
 
     const QString serif = QStringLiteral("Times New Roman"), sans = QStringLiteral("Arial");
-    label5_ = Rotulo<QLabel>(this, Credito, Letra(sans, 9, true), Qt::white);
+    label5_ = Rotulo<QLabel>(this, TextoDepartamento, Letra(sans, 9, true), Qt::white);
     ColocarTwips(label5_, 0, 120, 9600, 300);
     label2_[0] = Rotulo<Etiqueta>(this, QStringLiteral("MARKETING "), Letra(serif, 34, true), Qt::white);
     ColocarTwips(label2_[0], 1200, 420, 7200, 900);
@@ -95,8 +93,8 @@ frmDocument::frmDocument() : QWidget(nullptr, Qt::FramelessWindowHint) {
         AntesDeSalirMenu();
         close();
     });
-    label6_ = Rotulo<QLabel>(this, QStringLiteral("MARKETING: Talvera  ·  ") + Credito, Letra(sans, 9, true),
-                             Qt::white);
+    label6_ = Rotulo<QLabel>(this, QStringLiteral("MARKETING: Talvera  ·  ") + TextoDepartamento,
+                             Letra(sans, 9, true), Qt::white);
     ColocarTwips(label6_, 0, 6780, 9600, 300);
     label6_->hide();
     // Captions without a click action of their own and the panel keep clicks from the background.

@@ -62,12 +62,8 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::FramelessWindowHint) {
     });
     connect(opciones_[2], &QPushButton::clicked, this, [this] { AbrirOpcionInicio(2, this); });
 
-    ColocarTwips(Rotulo(this, QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
-                        QFont(sans, 10, QFont::Bold), crema),
-                 0, 5580, 9600, 300);
-    ColocarTwips(Rotulo(this, QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-                        QFont(sans, 10), crema),
-                 0, 5910, 9600, 300);
+    ColocarTwips(Rotulo(this, TextoAutores, QFont(sans, 10, QFont::Bold), crema), 0, 5580, 9600, 300);
+    ColocarTwips(Rotulo(this, TextoDepartamento, QFont(sans, 10), crema), 0, 5910, 9600, 300);
 
     panelSalida_ = new Etiqueta(QString(), this);
     panelSalida_->setPixmap(DibujoPanelSalida(QSize(128, 112)));

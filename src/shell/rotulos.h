@@ -8,6 +8,11 @@
 
 // Window-building helpers shared by every window: texts from the cores, captions, colours.
 
+// The credits that the title windows show.
+inline const QString TextoAutores = QStringLiteral("Autores: equipo docente de la asignatura de Marketing");
+inline const QString TextoDepartamento =
+    QStringLiteral("Departamento de Comercialización e Investigación de Mercados");
+
 // Texts from the toolkit-free cores are UTF-8.
 inline QString DeUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 inline QString DeUtf8(const char* utf8) { return QString::fromUtf8(utf8); }

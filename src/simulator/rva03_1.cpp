@@ -5,6 +5,7 @@
 
 #include "shell/dibujos.h"
 #include "shell/menu.h"
+#include "shell/rotulos.h"
 #include "simulator/rva03_2.h"
 #include "simulator/rva03_3.h"
 #include "simulator/sesion_simulador.h"
@@ -29,10 +30,8 @@ DisenoTitulo DisenoSimulador() {
                     600},
                    {QStringLiteral("Talvera"), QFont(serif, 18, QFont::Bold, true), QColor(255, 215, 80), 120,
                     1380, 3000, 480},
-                   {QStringLiteral("Autores: equipo docente de la asignatura de Marketing"),
-                    QFont(sans, 8, QFont::Bold), crema, 120, 4800, 3000, 480},
-                   {QStringLiteral("Departamento de Comercialización e Investigación de Mercados"),
-                    QFont(sans, 8), crema, 120, 5400, 3000, 480},
+                   {TextoAutores, QFont(sans, 8, QFont::Bold), crema, 120, 4800, 3000, 480},
+                   {TextoDepartamento, QFont(sans, 8), crema, 120, 5400, 3000, 480},
                    {QStringLiteral("SIMULADOR DE ESTRATEGIA DE MARKETING"),
                     QFont(sans, 16, QFont::Bold, true), Qt::yellow, 3360, 600, 6000, 900},
                    {QStringLiteral("RVA - 03"), QFont(serif, 48, QFont::Bold), Qt::white, 3360, 1380, 6000,
