@@ -30,8 +30,8 @@ class TestRecorrido : public QObject {
     // The process and the caption of the window that has the keyboard.
     qint64 PidEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowpid"_s}).toLongLong(); }
     QString TituloEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowname"_s}); }
-    // Waits for the page's caption; read once per try, since the busy caption may come back for
-    // a moment when a load the page started itself ends.
+    // Waits for the page's caption, read once per try: the busy caption may come back for a moment
+    // when an address was typed while the start page was still loading.
     bool LlegaPagina(const QString& titulo) {
         return QTest::qWaitFor([&] { return TituloEnfocado() == titulo; }, 30000);
     }
@@ -46,9 +46,9 @@ class TestRecorrido : public QObject {
         QFile mapas(u"/proc/%1/maps"_s.arg(pid));
         if (!mapas.open(QIODevice::ReadOnly)) return {u"sin /proc/%1/maps"_s.arg(pid)};
         QStringList pesadas;
-        const QStringList marcas = {u"WebEngine"_s, u"LLVM"_s,  u"_dri.so"_s,       u"_mesa"_s,
-                                    u"gallium"_s,   u"glapi"_s, u"glintegrations"_s, u"Multimedia"_s,
-                                    u"fluidsynth"_s};
+        const QStringList marcas = {u"WebEngine"_s,      u"LLVM"_s,       u"_dri.so"_s,
+                                    u"_mesa"_s,          u"gallium"_s,    u"glapi"_s,
+                                    u"glintegrations"_s, u"Multimedia"_s, u"fluidsynth"_s};
         for (const QByteArray& linea : mapas.readAll().split('\n')) {
             const QString ruta = QString::fromUtf8(linea.mid(linea.indexOf('/')));
             for (const QString& m : marcas)

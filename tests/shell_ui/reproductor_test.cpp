@@ -1,7 +1,7 @@
+#include "shell/reproductor.h"
+
 #include <QFile>
 #include <QtTest>
-
-#include "shell/reproductor.h"
 
 // The player loads the sound module, and with it Qt Multimedia and FluidSynth, at the first sound
 // and not before: a program that makes no sound never maps them.
