@@ -9,6 +9,8 @@ if(TALVERA_CHECK)
   set(TALVERA_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${TALVERA_SANITIZERS})
   add_link_options(${TALVERA_SANITIZERS})
+  # Every test program runs through this launcher (see the script).
+  set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_SOURCE_DIR}/cmake/lanzador_saneado.sh)
 endif()
 
 # talvera_motor_web(tests...): tests that load the web engine. Its own code leaves objects unfreed
