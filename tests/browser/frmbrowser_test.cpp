@@ -222,9 +222,13 @@ private slots:
             QVERIFY2(nueva, qPrintable(Textos(menu).join(u", ")));
             nueva->trigger();
             menu->close();
-        } else {
+        } else {  // a page just shown may miss the first click, as it may the first right click
             QWidget* pagina = w->brwWebBrowser()->focusProxy();
-            QTest::mouseClick(pagina, Qt::LeftButton, {}, pagina->rect().center());
+            const int antes = servidor.Peticiones("/b");
+            for (int intento = 0; intento < 5 && servidor.Peticiones("/b") == antes; ++intento) {
+                QTest::mouseClick(pagina, Qt::LeftButton, {}, pagina->rect().center());
+                Esperar([&] { return servidor.Peticiones("/b") != antes; }, 2000);
+            }
         }
         QVERIFY(Espera(w, u"Página B"_s));
         QCOMPARE(w->cboAddress()->currentText(), servidor.Url(u"/b"_s));
