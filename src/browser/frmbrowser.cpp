@@ -338,8 +338,11 @@ void frmBrowser::Empezada() {
     prgCarga_->show();
 }
 
+// An address asked for while another load is on its way takes that load's place without a start
+// of its own, so the end of a load also ends the wait for any request.
 void frmBrowser::Terminada(bool bien) {
     cargando_ = false;
+    pedido_ = false;
     MostrarTitulo();
     prgCarga_->hide();
     // A link to a file ends its load unfinished; the status line keeps the download's report.

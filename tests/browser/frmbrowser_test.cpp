@@ -171,6 +171,19 @@ private slots:
         QVERIFY(!Esperar([w] { return w->windowTitle() != u"Página A"_s; }, 200));
     }
 
+    // An address typed while the starting page is still on its way takes that load's place: once
+    // its page shows, the caption is the page's title and stays so.
+    void unaDireccionEscritaDuranteLaPrimeraCargaLaSustituye() {
+        auto* w = new frmBrowser(servidor.Url(u"/lento"_s), servidor.Marcadores(), {});
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(Esperar([this] { return servidor.Peticiones("/lento") > 0; }));
+        QStringList titulos;
+        connect(w, &QWidget::windowTitleChanged, w, [&titulos](const QString& t) { titulos << t; });
+        Escribir(w, servidor.Url(u"/a"_s));
+        QVERIFY(Espera(w, u"Página A"_s));
+        QCOMPARE(titulos.mid(titulos.indexOf(u"Página A"_s)), QStringList(u"Página A"_s));
+    }
+
     void atrasAdelanteActualizarPrincipalYBuscar() {
         frmBrowser* w = AbrirEnPaginaA();
         QVERIFY(w);

@@ -30,8 +30,7 @@ class TestRecorrido : public QObject {
     // The process and the caption of the window that has the keyboard.
     qint64 PidEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowpid"_s}).toLongLong(); }
     QString TituloEnfocado() { return Xdotool({u"getwindowfocus"_s, u"getwindowname"_s}); }
-    // Waits for the page's caption, read once per try: the busy caption may come back for a moment
-    // when an address was typed while the start page was still loading.
+    // Waits for the page's caption.
     bool LlegaPagina(const QString& titulo) {
         return QTest::qWaitFor([&] { return TituloEnfocado() == titulo; }, 30000);
     }
